@@ -1,0 +1,40 @@
+// The computer's shot in a single-player game: its aim chooses the cell, the
+// shot lands on the user's fleet, and the window shows what it did.
+#include "game/frmMain.h"
+#include "model/Shot.h"
+#include "platform/Blit.h"
+#include "platform/Random.h"
+#include "platform/Surface.h"
+
+namespace game {
+
+void frmMain::compShoot()
+{
+    const model::Cell cell = computerAim.takeShot(services_.random);
+    const model::ShotReport report = model::applyShot(playerGrid, playerShips, cell.x, cell.y);
+
+    if (report.outcome == model::ShotOutcome::Miss) {
+        platform::plainCopy(ui.field1->image(), 30 * cell.x, 30 * cell.y, pictures.tile.width(),
+                            pictures.tile.height(), pictures.waterMiss, 0, 0);
+        computerAim.learnMiss();
+    } else if (report.outcome == model::ShotOutcome::Kayuk) {
+        drawRemainComp();
+        message("You have been defeated by " + opponentName + "\r\nYou Suck!");
+        endProgram();
+        return;
+    } else {
+        if (report.ship)
+            computerAim.learnHit(cell, *report.ship, report.outcome == model::ShotOutcome::Dead, services_.random);
+        startBurning(cell.x, cell.y);
+    }
+    changeTurn();
+    ui.field1->refresh();
+}
+
+void frmMain::startBurning(int x, int y)
+{
+    const auto burning = static_cast<std::int16_t>(platform::drawBelow(services_.random, 3) + 1);
+    fireSpots.take(x, y, burning, getBackImage(x, y));
+}
+
+} // namespace game

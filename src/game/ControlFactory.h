@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <map>
+
+#include "game/ControlTable.h"
+
+namespace game {
+
+// Builds the controls of the table onto the window, in table order.
+class ControlFactory {
+public:
+    explicit ControlFactory(QWidget* window);
+
+    std::map<QString, QWidget*> build(std::span<const ControlSpec> table);
+
+    static QRect pixelGeometry(const ControlSpec& spec);
+    static QColor colour(Colour value, const QPalette& system);
+    static QFont font(const Font& spec);
+
+private:
+    QWidget* create(const ControlSpec& spec, QWidget* container);
+    void style(QWidget* widget, const ControlSpec& spec);
+
+    QWidget* window_;
+};
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class Dialogs;
+class Lifetime;
+class Random;
+class SoundPlayer;
+} // namespace platform
+
+namespace game {
+
+// The window's side effects, behind seams: the program passes the real ones,
+// tests pass scripted or recording ones.
+struct Services {
+    platform::Dialogs& dialogs;
+    platform::SoundPlayer& sound;
+    platform::Random& random;
+    platform::Lifetime& lifetime;
+    std::function<std::string()> userName;
+};
+
+} // namespace game

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "ai/ComputerAim.h"
+#include "game/Controls.h"
+#include "game/Services.h"
+#include "gfx/FireSpots.h"
+#include "gfx/PictureSet.h"
+#include "gfx/Sprite.h"
+#include "model/Fleet.h"
+#include "model/Grid.h"
+
+namespace game {
+
+// The one window of the game. It owns every control, the boards and fleets, and
+// the state the stages share; its handlers are what the controls' events call.
+// Handlers are public so that tests can act as the window system does.
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMain(Services services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    static constexpr int kClientWidth = 672;
+    static constexpr int kClientHeight = 475;
+    // The frame a fixed-border window gets around its client area, in pixels.
+    // The start-up layout centres on the outer window with these metrics, so it
+    // comes out the same whatever the window manager draws.
+    static constexpr int kFrameSide = 4;
+    static constexpr int kFrameTop = 27;
+
+    // Start-up
+    void Form_Load();
+
+    // Game type
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Command4_Click();
+
+    // Placement
+    void Option4_Click();
+    void Option5_Click();
+    void Option6_Click();
+    void Option7_Click();
+    void Option8_Click();
+    void field1_MouseMove(double x, double y);
+    void field1_MouseDown(Qt::MouseButton button, double x, double y);
+    void Command5_Click();
+
+    // Play
+    void changeTurn();
+    void field2_MouseDown(double x, double y);
+    void field2_MouseMove();
+    void hitAnim_Timer();
+    void missAnim_Timer();
+    void turnTaggle_Timer();
+    void compShoot();
+
+    // Ambient animations and waiting dots
+    void fireAnim_Timer();
+    void radarAnim_Timer();
+    void timer1_Timer();
+
+    // Board model procedures
+    bool checkValidity(int x, int y, int dir, int mark) const;
+    void setComputerShips();
+    bool allSet() const;
+    bool isOver() const;
+    bool isOverComp() const;
+
+    // Board drawing
+    void drawField();
+    void drawWater();
+    void drawShips();
+    void drawRemainComp();
+    void drawShip(const model::shipClass& ship);
+    void drawShip2(const model::shipClass& ship);
+    gfx::Sprite getBackImage(int x, int y) const;
+
+    // Ends the program: nothing of the game runs after this.
+    void endProgram();
+    bool ending() const;
+
+    // Controls and shared state.
+    Controls ui{};
+    const gfx::PictureSet pictures;
+
+    model::Grid playerGrid, computerGrid, shotGrid;
+    model::Fleet playerShips, computerShips;
+    ai::ComputerAim computerAim; // its aimGrid, nextShotX and nextShotY
+    gfx::FireSpots fireSpots;
+    gfx::RadarSweep radarSweep;
+
+    std::int16_t gameType = 0; // 1 single player, 2 network game
+    QString opponentName;
+    bool playerTurn = false;
+    bool opponentTurn = false;
+    QString statusMessage;
+    std::int16_t shotX = 0, shotY = 0;
+    bool sunkPending = false;
+    std::int16_t shotAnimFrame = 0;
+
+    // The placement outline over field1, in field1's pixels. Its shape tells the
+    // orientation: horizontal when it is at least as wide as it is high.
+    double boxLeft = 0, boxTop = 0, boxWidth = 120, boxHeight = 30;
+
+    // The game's port; tests use a free one.
+    quint16 port = 1234;
+
+    // Where Form_Load put the game-type panel and the waiting label, in twips.
+    double frameTypeLeft = 0, frameTypeTop = 0, lblStatusLeft = 0, lblStatusTop = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void connectEvents();
+    void startTimers();
+    void chooseShip(int length);
+    bool placeShip(int slot, int length, double x, double y);
+    void removeShip(double y);
+    void applyBoxGeometry();
+    void setCounter(QLabel* counter, int value);
+    void selectNextChoice();
+    QLabel* counterFor(int length) const;
+    class QRadioButton* choiceFor(int length) const;
+    void shootAtOpponent();
+    void sendMessage(const QString& text);
+    void startBurning(int x, int y);
+    void play(const char* waveFile);
+    void message(const QString& text);
+    void showWaiting(QLabel* label);
+    void stopWaiting();
+    void connectionFailed(const QString& reason);
+
+    Services services_;
+};
+
+} // namespace game

@@ -1,0 +1,80 @@
+#include "gfx/FireSpots.h"
+
+#include <stdexcept>
+
+#include "platform/Blit.h"
+#include "platform/Surface.h"
+
+namespace gfx {
+namespace {
+
+constexpr int kCell = 30;
+constexpr int kFireFrames = 19;
+constexpr int kRadarPitch = 75;
+constexpr int kRadarTicksPerTurn = 19;
+
+} // namespace
+
+FireSpot& FireSpots::entry(int n)
+{
+    if (n < 1 || n > kEntries)
+        throw std::out_of_range("no burning-cell entry " + std::to_string(n));
+    return entries_[n - 1];
+}
+
+const FireSpot& FireSpots::entry(int n) const
+{
+    return const_cast<FireSpots*>(this)->entry(n);
+}
+
+void FireSpots::take(int x, int y, std::int16_t burning, Sprite section)
+{
+    FireSpot& spot = entry(nextFireSpot);
+    spot.frame = 0;
+    spot.burning = burning;
+    spot.x = static_cast<std::int16_t>(x);
+    spot.y = static_cast<std::int16_t>(y);
+    if (section) {
+        spot.backImage = section.picture;
+        spot.backImageMask = section.mask;
+    }
+    ++nextFireSpot;
+}
+
+bool FireSpots::tick(platform::Surface& field, const PictureSet& pictures)
+{
+    // The flames first, on top of the sections the last tick restored.
+    for (FireSpot& spot : entries_) {
+        if (spot.burning == 0)
+            break;
+        platform::maskedCopy(field.image(), kCell * spot.x, kCell * spot.y, kCell, kCell,
+                             pictures.fireMask, pictures.fire, kCell * spot.frame, 0);
+        spot.frame = static_cast<std::int16_t>((spot.frame + 1) % kFireFrames);
+    }
+    if (entries_.back().burning != 0)
+        return false;
+    field.refresh();
+    // Then the sections again, off screen, so the next flame frame is drawn over
+    // a clean hull rather than over the last one.
+    for (const FireSpot& spot : entries_) {
+        if (spot.burning == 0)
+            break;
+        if (spot.backImage && spot.backImageMask)
+            platform::maskedCopy(field.image(), kCell * spot.x, kCell * spot.y, kCell, kCell,
+                                 *spot.backImageMask, *spot.backImage, 0, 0);
+    }
+    return true;
+}
+
+void RadarSweep::tick(platform::Surface& radarPic, const PictureSet& pictures)
+{
+    // Frames 8 and up lie beyond the strip: the copy draws nothing and the scope rests.
+    platform::maskedCopy(radarPic.image(), 0, 0, kRadarPitch, kRadarPitch, pictures.radarMask, pictures.radar,
+                         kRadarPitch * radarFrame, 0);
+    ++radarFrame;
+    radarPic.refresh();
+    if (radarFrame == kRadarTicksPerTurn)
+        radarFrame = 0;
+}
+
+} // namespace gfx

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/Fleet.h"
+#include "model/Grid.h"
+
+namespace model {
+
+// What a shot did to a fleet; the words match the network answers.
+enum class ShotOutcome { Miss, Wound, Dead, Kayuk };
+
+struct ShotReport {
+    ShotOutcome outcome = ShotOutcome::Miss;
+    shipClass* ship = nullptr; // the ship hit, when it was a hit
+};
+
+// A shot lands on the own fleet, whoever fired it: an intact cell (1..4) takes +4,
+// its ship (found by the head search) is crippled, and the outcome says whether
+// it sank and whether the whole fleet is now sunk. A miss changes nothing.
+ShotReport applyShot(Grid& grid, Fleet& fleet, int x, int y);
+
+} // namespace model

@@ -1,0 +1,41 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "platform/Lifetime.h"
+
+namespace platform {
+
+WidgetDialogs::WidgetDialogs(QWidget* parent, const Lifetime& lifetime) : parent_(parent), lifetime_(lifetime) {}
+
+void WidgetDialogs::message(const QString& text)
+{
+    if (lifetime_.ending())
+        return;
+    // The game's texts break lines with CR LF; a plain-text label wants LF alone.
+    QString shown = text;
+    shown.replace("\r\n", "\n");
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), shown, QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString WidgetDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    if (lifetime_.ending())
+        return {};
+    QInputDialog box(parent_);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue();
+}
+
+} // namespace platform

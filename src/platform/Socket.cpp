@@ -1,0 +1,164 @@
+#include "platform/Socket.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace platform {
+
+Socket::Socket(QObject* parent) : QObject(parent)
+{
+    gapTimer_.setSingleShot(true);
+    connect(&gapTimer_, &QTimer::timeout, this, &Socket::writeNext);
+}
+
+Socket::~Socket()
+{
+    close();
+}
+
+void Socket::drop(QTcpSocket*& socket)
+{
+    if (!socket)
+        return;
+    socket->disconnect(this); // our own close is not the peer going away
+    socket->abort();
+    socket->deleteLater();
+    socket = nullptr;
+}
+
+void Socket::close()
+{
+    gapTimer_.stop();
+    queue_.clear();
+    drop(connection_);
+    drop(pending_);
+    if (server_) {
+        server_->close();
+        server_->deleteLater();
+        server_ = nullptr;
+    }
+}
+
+bool Socket::listen()
+{
+    close();
+    server_ = new QTcpServer(this);
+    if (!server_->listen(QHostAddress::Any, localPort_)) {
+        errorString_ = server_->errorString();
+        server_->deleteLater();
+        server_ = nullptr;
+        return false;
+    }
+    connect(server_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* knocking = server_ ? server_->nextPendingConnection() : nullptr) {
+            if (pending_ || connection_) { // only the first client is ever taken
+                knocking->abort();
+                knocking->deleteLater();
+                continue;
+            }
+            pending_ = knocking;
+            pending_->setParent(this);
+            emit connectionRequest(pending_->socketDescriptor());
+        }
+    });
+    return true;
+}
+
+void Socket::accept(qintptr requestId)
+{
+    if (!pending_ || pending_->socketDescriptor() != requestId)
+        return;
+    QTcpSocket* socket = pending_;
+    pending_ = nullptr;
+    adopt(socket);
+}
+
+void Socket::connectTo(const QString& host, quint16 port)
+{
+    close();
+    auto* socket = new QTcpSocket(this);
+    connect(socket, &QTcpSocket::connected, this, [this, socket] {
+        socket->disconnect(this);
+        adopt(socket);
+        emit connected();
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+        errorString_ = socket->errorString();
+        if (connection_ == socket)
+            drop(connection_);
+        emit failed(errorString_);
+    });
+    connection_ = socket;
+    socket->connectToHost(host, port);
+}
+
+void Socket::adopt(QTcpSocket* socket)
+{
+    connection_ = socket;
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { emit dataArrival(socket->bytesAvailable()); });
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        drop(connection_);
+        emit closed();
+    });
+    sinceLastSend_.invalidate();
+}
+
+bool Socket::isConnected() const
+{
+    return connection_ && connection_->state() == QAbstractSocket::ConnectedState;
+}
+
+void Socket::sendData(const QByteArray& message)
+{
+    queue_.push_back(message);
+    if (!gapTimer_.isActive())
+        writeNext();
+}
+
+void Socket::writeNext()
+{
+    if (queue_.empty() || !isConnected())
+        return;
+    if (sinceLastSend_.isValid() && sinceLastSend_.elapsed() < kSendGapMs) {
+        gapTimer_.start(kSendGapMs - int(sinceLastSend_.elapsed()));
+        return;
+    }
+    connection_->write(queue_.front());
+    connection_->flush();
+    queue_.pop_front();
+    sinceLastSend_.start();
+    if (!queue_.empty())
+        gapTimer_.start(kSendGapMs);
+}
+
+QByteArray Socket::getData()
+{
+    return connection_ ? connection_->readAll() : QByteArray();
+}
+
+void Socket::flushAndClose()
+{
+    if (isConnected()) {
+        while (!queue_.empty()) {
+            connection_->write(queue_.front());
+            queue_.pop_front();
+        }
+        connection_->flush();
+        connection_->waitForBytesWritten(500);
+        connection_->disconnectFromHost();
+    }
+    close();
+}
+
+QString Socket::localIP() const
+{
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString();
+    return QHostAddress(QHostAddress::LocalHost).toString();
+}
+
+} // namespace platform

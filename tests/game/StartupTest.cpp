@@ -1,0 +1,80 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "support/FakeServices.h"
+#include "game/frmMain.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
+
+namespace {
+
+class Startup : public ::testing::Test {
+protected:
+    testing_support::FakeServices fakes;
+    game::frmMain window{fakes.services()};
+};
+
+} // namespace
+
+TEST_F(Startup, OnlyTheGameTypePanelShowsWithSinglePlayerSelected)
+{
+    EXPECT_EQ(window.windowTitle(), "Brovanti - Harrowtide");
+    EXPECT_EQ(window.size(), QSize(672, 475));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    std::vector<QString> shown;
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            shown.push_back(child->objectName());
+    EXPECT_EQ(shown, std::vector<QString>{"frameType"});
+
+    EXPECT_TRUE(window.ui.Option1->isChecked());
+    EXPECT_TRUE(window.ui.frameGame->isHidden());
+    EXPECT_EQ(window.gameType, 1);
+    EXPECT_TRUE(window.ui.Option4->isChecked()) << "Battleship is the first ship choice";
+    EXPECT_FALSE(window.ui.Command5->isEnabled());
+}
+
+TEST_F(Startup, OnlyTheFireTimerRuns)
+{
+    EXPECT_TRUE(window.ui.fireAnim->enabled());
+    for (platform::Timer* timer : {window.ui.turnTaggle, window.ui.radarAnim, window.ui.missAnim,
+                                   window.ui.hitAnim, window.ui.timer1})
+        EXPECT_FALSE(timer->enabled());
+    EXPECT_EQ(window.ui.timer1->interval(), 300);
+    EXPECT_EQ(window.ui.fireAnim->interval(), 100);
+    EXPECT_EQ(window.computerAim.nextShotX, -1);
+    EXPECT_EQ(window.fireSpots.nextFireSpot, 1);
+    EXPECT_EQ(window.radarSweep.radarFrame, 1);
+}
+
+TEST_F(Startup, PanelIsCentredAcrossAndAThousandTwipsAboveTheMiddle)
+{
+    // Outer window: the client area plus the fixed frame, in twips.
+    const double outerWidth = (672 + 2 * game::frmMain::kFrameSide) * 15.0;
+    const double outerHeight = (475 + game::frmMain::kFrameTop + game::frmMain::kFrameSide) * 15.0;
+    EXPECT_DOUBLE_EQ(window.frameTypeLeft, outerWidth / 2 - 3135 / 2.0);
+    EXPECT_DOUBLE_EQ(window.frameTypeTop, outerHeight / 2 - 3135 / 2.0 - 1000);
+    EXPECT_DOUBLE_EQ(window.lblStatusLeft, window.frameTypeLeft - 70);
+    EXPECT_DOUBLE_EQ(window.lblStatusTop, window.frameTypeTop + 3135 + 300);
+
+    auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
+    EXPECT_EQ(window.ui.frameType->pos(), QPoint(pixels(window.frameTypeLeft), pixels(window.frameTypeTop)));
+    EXPECT_EQ(window.ui.lblStatus->pos(), QPoint(pixels(window.lblStatusLeft), pixels(window.lblStatusTop)));
+    EXPECT_EQ(window.ui.frameType->size(), QSize(209, 209));
+}
+
+TEST_F(Startup, BoardsHaveA300PixelDrawingAreaInsideAOnePixelFrame)
+{
+    for (platform::Surface* field : {window.ui.field1, window.ui.field2}) {
+        EXPECT_EQ(field->size(), QSize(302, 302));
+        EXPECT_EQ(field->image().size(), QSize(300, 300));
+    }
+    EXPECT_EQ(window.ui.radarPic->image().size(), QSize(75, 75));
+    EXPECT_EQ(window.ui.txtReply->maxLength(), 50);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/Services.h"
+#include "platform/Dialogs.h"
+#include "platform/Lifetime.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+
+namespace testing_support {
+
+// Records every box; answers input boxes from a script (empty when it runs out).
+// An optional hook runs while a box is "open", as a nested event loop would.
+class ScriptedDialogs final : public platform::Dialogs {
+public:
+    void message(const QString& text) override
+    {
+        messages.push_back(text);
+        if (whileOpen)
+            whileOpen(text);
+    }
+    QString input(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        prompts.push_back(prompt + "|" + title + "|" + defaultText);
+        if (answers.empty())
+            return {};
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QStringList messages;
+    QStringList prompts;
+    std::deque<QString> answers;
+    std::function<void(const QString&)> whileOpen;
+};
+
+class RecordingSound final : public platform::SoundPlayer {
+public:
+    void play(const QString& fileName) override { played.push_back(fileName); }
+    QStringList played;
+};
+
+// Everything a window needs, recording instead of acting.
+struct FakeServices {
+    ScriptedDialogs dialogs;
+    RecordingSound sound;
+    platform::ClockRandom random;
+    int quits = 0;
+    platform::Lifetime lifetime{[this] { ++quits; }};
+    std::string userName = "tester";
+
+    game::Services services()
+    {
+        return {dialogs, sound, random, lifetime, [this] { return userName; }};
+    }
+};
+
+} // namespace testing_support
