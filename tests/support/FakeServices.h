@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "QtPrinters.h"
 #include "game/Services.h"
 #include "platform/Dialogs.h"
 #include "platform/Lifetime.h"

@@ -1,0 +1,206 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "WindowDriver.h"
+#include "model/Rules.h"
+#include "platform/Blit.h"
+#include "platform/OutlineShape.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+class SinglePlayerGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        driver.startSinglePlayer();
+        driver.placeFleet();
+        window.Command5_Click();
+        fakes.sound.played.clear();
+    }
+
+    std::vector<model::Cell> computerCells(bool ships) const
+    {
+        std::vector<model::Cell> cells;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                if ((window.computerGrid.at(x, y) != 0) == ships)
+                    cells.push_back({x, y});
+        return cells;
+    }
+
+    int cellsKnownToTheComputer() const
+    {
+        int known = 0;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                known += window.computerAim.aimGrid.at(x, y) != 0;
+        return known;
+    }
+
+    testing_support::FakeServices fakes;
+    game::frmMain window{fakes.services()};
+    testing_support::WindowDriver driver{window};
+};
+
+} // namespace
+
+TEST_F(SinglePlayerGame, StartOpensPlayWithTheUsersTurn)
+{
+    EXPECT_TRUE(window.ui.field2->isEnabled());
+    EXPECT_FALSE(window.ui.field1->isEnabled());
+    EXPECT_TRUE(window.playerTurn);
+    EXPECT_FALSE(window.opponentTurn);
+    EXPECT_EQ(window.ui.lblState->text(), "It is your turn!");
+    EXPECT_TRUE(window.ui.turnTaggle->enabled());
+    EXPECT_TRUE(window.ui.radarAnim->enabled());
+    EXPECT_FALSE(window.ui.bigShip->isHidden());
+    EXPECT_TRUE(window.ui.txtReceive->isHidden());
+    EXPECT_FALSE(window.ui.txtReply->isEnabled());
+    EXPECT_TRUE(window.ui.Frame1->isHidden());
+    EXPECT_TRUE(window.ui.Command5->isHidden());
+    EXPECT_TRUE(window.ui.box->isHidden());
+    EXPECT_EQ(driver.cell(window.ui.field2, 3, 3), window.pictures.tile);
+    EXPECT_EQ(driver.cell(window.ui.field1, 9, 0), window.pictures.water);
+}
+
+TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
+{
+    const model::Cell water = computerCells(false).front();
+    window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
+    EXPECT_FALSE(window.ui.field2->isEnabled()) << "no second shot during the splash";
+    EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"});
+    EXPECT_EQ(cellsKnownToTheComputer(), 0);
+
+    driver.finishShotAnimation();
+    EXPECT_GE(cellsKnownToTheComputer(), 1) << "the computer fired back";
+    EXPECT_TRUE(window.ui.field2->isEnabled());
+    EXPECT_TRUE(window.playerTurn);
+    EXPECT_EQ(window.ui.lblState->text(), "It is your turn!");
+    EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"}) << "the computer's shot is silent";
+
+    // A cell already fired at is ignored: the user keeps the turn.
+    const int known = cellsKnownToTheComputer();
+    window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
+    EXPECT_TRUE(window.ui.field2->isEnabled());
+    EXPECT_FALSE(window.ui.missAnim->enabled());
+    EXPECT_EQ(cellsKnownToTheComputer(), known);
+}
+
+TEST_F(SinglePlayerGame, HitAnimationRunsTheStripAtA32PixelPitchAndEndsWithTheWreck)
+{
+    const model::Cell target = computerCells(true).front();
+    window.field2_MouseDown(30 * target.x + 15, 30 * target.y + 15);
+    ASSERT_TRUE(window.ui.hitAnim->enabled());
+    for (int frame = 0; frame < 18; ++frame) {
+        QImage expected = driver.cell(window.ui.field2, target.x, target.y);
+        platform::maskedCopy(expected, 0, 0, 30, 30, window.pictures.hitMask, window.pictures.hit, 32 * frame, 0);
+        window.hitAnim_Timer();
+        EXPECT_EQ(driver.cell(window.ui.field2, target.x, target.y), expected) << "frame " << frame;
+        EXPECT_EQ(window.ui.field2->shown(), window.ui.field2->image()) << "each frame is shown";
+    }
+    window.hitAnim_Timer();
+    EXPECT_FALSE(window.ui.hitAnim->enabled());
+    EXPECT_EQ(window.shotAnimFrame, 0);
+    EXPECT_EQ(driver.cell(window.ui.field2, target.x, target.y), window.pictures.shipDead);
+}
+
+TEST_F(SinglePlayerGame, SplashShowsFourFramesAndEndsWithTheRings)
+{
+    const model::Cell water = computerCells(false).back();
+    window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
+    for (int frame = 0; frame < 3; ++frame) {
+        window.missAnim_Timer();
+        EXPECT_EQ(driver.cell(window.ui.field2, water.x, water.y), window.pictures.waterAnim.copy(30 * frame, 0, 30, 30));
+    }
+    window.missAnim_Timer();
+    EXPECT_FALSE(window.ui.missAnim->enabled());
+    EXPECT_EQ(driver.cell(window.ui.field2, water.x, water.y), window.pictures.waterMiss);
+}
+
+TEST_F(SinglePlayerGame, StatusLineBlinksOnlyDuringTheUsersTurn)
+{
+    const QColor lightBlue(166, 196, 240), teal(0, 192, 192);
+    auto background = [&] { return window.ui.lblState->palette().color(QPalette::Window); };
+    EXPECT_EQ(background(), lightBlue);
+    window.turnTaggle_Timer();
+    EXPECT_EQ(background(), teal);
+    window.turnTaggle_Timer();
+    EXPECT_EQ(background(), lightBlue);
+    window.turnTaggle_Timer();
+    window.gameType = 2; // keep the computer from answering, to look at the opponent's turn
+    window.opponentName = "Computer";
+    window.changeTurn();
+    EXPECT_EQ(background(), lightBlue);
+    EXPECT_FALSE(window.ui.turnTaggle->enabled());
+    EXPECT_EQ(window.ui.lblState->text(), "It is Computer's turn!");
+}
+
+TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
+{
+    const std::vector<model::Cell> targets = computerCells(true);
+    ASSERT_EQ(targets.size(), 20u);
+    int known = 0;
+    for (const model::Cell& cell : targets) {
+        ASSERT_TRUE(window.ui.field2->isEnabled());
+        const qsizetype soundsBefore = fakes.sound.played.size();
+        const qsizetype boxesBefore = fakes.dialogs.messages.size();
+        window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+        EXPECT_EQ(fakes.sound.played.mid(soundsBefore), QStringList{"bang.wav"});
+        const bool sinks = window.sunkPending;
+        known = cellsKnownToTheComputer();
+        driver.finishShotAnimation();
+        if (sinks) {
+            EXPECT_EQ(fakes.sound.played.mid(soundsBefore), (QStringList{"bang.wav", "sunk.wav"}));
+            EXPECT_EQ(fakes.dialogs.messages.value(boxesBefore), "You sunk Computer's ship");
+        } else {
+            EXPECT_EQ(fakes.dialogs.messages.size(), boxesBefore);
+        }
+    }
+    EXPECT_EQ(fakes.dialogs.messages.count("You sunk Computer's ship"), 10);
+    EXPECT_EQ(fakes.dialogs.messages.back(), "You have defeated Computer\r\nGreat Job!");
+    EXPECT_EQ(fakes.quits, 1);
+    EXPECT_TRUE(window.ending());
+    EXPECT_EQ(cellsKnownToTheComputer(), known) << "the computer does not fire after the last shot";
+    EXPECT_FALSE(window.ui.fireAnim->enabled());
+    EXPECT_FALSE(window.ui.radarAnim->enabled());
+}
+
+TEST_F(SinglePlayerGame, LosingTheLastShipShowsTheComputersFleetThenTheDefeat)
+{
+    // Steer the computer at the user's ship cells, one per turn.
+    std::vector<model::Cell> userShipCells;
+    for (const testing_support::Placement& ship : testing_support::kFleet) {
+        model::shipClass record;
+        record.setValues(ship.x, ship.y, ship.length, ship.direction);
+        for (const model::Cell& cell : record.cells())
+            userShipCells.push_back(cell);
+    }
+    QImage boardAtDefeat;
+    fakes.dialogs.whileOpen = [&](const QString& text) {
+        if (text.startsWith("You have been defeated"))
+            boardAtDefeat = window.ui.field2->shown();
+    };
+    const std::vector<model::Cell> water = computerCells(false);
+    for (std::size_t turn = 0; turn < userShipCells.size(); ++turn) {
+        window.computerAim.nextShotX = static_cast<std::int16_t>(userShipCells[turn].x);
+        window.computerAim.nextShotY = static_cast<std::int16_t>(userShipCells[turn].y);
+        ASSERT_TRUE(window.ui.field2->isEnabled()) << turn;
+        driver.shootAt(water[turn].x, water[turn].y);
+    }
+    EXPECT_EQ(fakes.dialogs.messages.back(), "You have been defeated by Computer\r\nYou Suck!");
+    EXPECT_EQ(fakes.quits, 1);
+    EXPECT_EQ(window.fireSpots.nextFireSpot, 20) << "the last hit cell does not burn";
+    for (int n = 1; n <= 19; ++n)
+        EXPECT_NE(QPoint(window.fireSpots.entry(n).x, window.fireSpots.entry(n).y),
+                  QPoint(userShipCells.back().x, userShipCells.back().y));
+
+    // The computer's fleet was revealed before the box opened.
+    ASSERT_FALSE(boardAtDefeat.isNull());
+    for (const model::Cell& cell : computerCells(true))
+        EXPECT_NE(boardAtDefeat.copy(30 * cell.x, 30 * cell.y, 30, 30), window.pictures.tile) << cell.x << "," << cell.y;
+    EXPECT_FALSE(window.ui.turnTaggle->enabled());
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QImage>
+#include <QRadioButton>
+#include <vector>
+
+#include "game/frmMain.h"
+#include "model/shipClass.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
+
+namespace testing_support {
+
+// A ship to place with the mouse: its head cell, direction and length.
+struct Placement {
+    int x, y, direction, length;
+};
+
+// A valid fleet, every ship apart from every other.
+inline const std::vector<Placement> kFleet = {
+    {0, 0, model::kHorizontal, 4}, {5, 0, model::kHorizontal, 3}, {0, 2, model::kVertical, 3},
+    {2, 2, model::kHorizontal, 2}, {5, 2, model::kVertical, 2},   {7, 2, model::kHorizontal, 2},
+    {9, 5, model::kHorizontal, 1}, {2, 9, model::kHorizontal, 1}, {4, 9, model::kHorizontal, 1},
+    {6, 9, model::kHorizontal, 1},
+};
+
+// Drives the window's handlers the way the window system would.
+class WindowDriver {
+public:
+    explicit WindowDriver(game::frmMain& window) : w(window) {}
+
+    void startSinglePlayer()
+    {
+        w.ui.Option1->setChecked(true);
+        w.Command4_Click();
+    }
+
+    QRadioButton* choice(int length) const
+    {
+        switch (length) {
+        case 4: return w.ui.Option4;
+        case 3: return w.ui.Option5;
+        case 2: return w.ui.Option6;
+        default: return w.ui.Option7;
+        }
+    }
+
+    // Moves the outline so that its head lies on (x, y), turned to `direction`, and clicks.
+    void place(const Placement& ship)
+    {
+        choice(ship.length)->setChecked(true);
+        const bool wantVertical = ship.direction == model::kVertical && ship.length > 1;
+        if ((w.boxWidth < w.boxHeight) != wantVertical)
+            w.field1_MouseDown(Qt::RightButton, 0, 0);
+        // The outline is centred on the pointer: aim at the middle of the ship.
+        const double along = 30.0 * ship.length / 2;
+        const double x = wantVertical ? 30 * ship.x + 15 : 30 * ship.x + along;
+        const double y = wantVertical ? 30 * ship.y + along : 30 * ship.y + 15;
+        w.field1_MouseMove(x, y);
+        w.field1_MouseDown(Qt::LeftButton, x, y);
+    }
+
+    void placeFleet(const std::vector<Placement>& fleet = kFleet)
+    {
+        for (const Placement& ship : fleet)
+            place(ship);
+    }
+
+    // Ticks a running timer's handler, at most `times` times, while it runs.
+    void tick(platform::Timer* timer, void (game::frmMain::*handler)(), int times)
+    {
+        for (int i = 0; i < times && timer->enabled(); ++i)
+            (w.*handler)();
+    }
+
+    // Runs the user's shot animation to its end (and the computer's reply inside it).
+    void finishShotAnimation()
+    {
+        tick(w.ui.hitAnim, &game::frmMain::hitAnim_Timer, 19);
+        tick(w.ui.missAnim, &game::frmMain::missAnim_Timer, 4);
+    }
+
+    void shootAt(int x, int y)
+    {
+        w.field2_MouseDown(30 * x + 15, 30 * y + 15);
+        finishShotAnimation();
+    }
+
+    QImage cell(const platform::Surface* surface, int x, int y) const
+    {
+        return surface->image().copy(30 * x, 30 * y, 30, 30);
+    }
+
+    game::frmMain& w;
+};
+
+} // namespace testing_support
