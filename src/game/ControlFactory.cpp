@@ -164,6 +164,10 @@ void ControlFactory::style(QWidget* widget, const ControlSpec& spec)
 
     if (auto* label = qobject_cast<QLabel*>(widget); label && (spec.flags & AutoSize))
         label->adjustSize();
+    // The substitute face runs a little wider than the one the layout was drawn
+    // with; an option's caption may overhang its box rather than be cut off.
+    if (spec.kind == Kind::Option && widget->sizeHint().width() > widget->width())
+        widget->resize(widget->sizeHint().width(), widget->height());
     widget->setEnabled(!(spec.flags & Disabled));
     widget->setVisible(!(spec.flags & Hidden));
 }

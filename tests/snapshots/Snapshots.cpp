@@ -1,0 +1,74 @@
+// Renders the window at each stage of a game, and the boards, to PNG files, so
+// that anyone can look at the art and the layout without playing.
+// Usage: harrowtide_snapshots <output directory>   (runs offscreen)
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <cstdio>
+
+#include "game/WindowDriver.h"
+#include "platform/Surface.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+void save(QWidget& window, const QDir& directory, const char* name)
+{
+    const QString path = directory.filePath(QString::fromLatin1(name) + ".png");
+    if (!window.grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+void saveBoard(const platform::Surface& surface, const QDir& directory, const char* name)
+{
+    surface.image().save(directory.filePath(QString::fromLatin1(name) + ".png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QDir directory(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots"));
+    QDir().mkpath(directory.path());
+
+    testing_support::FakeServices fakes;
+    game::frmMain window(fakes.services());
+    testing_support::WindowDriver driver(window);
+    window.show();
+    save(window, directory, "1-game-type");
+
+    window.ui.Option3->setChecked(true);
+    save(window, directory, "1b-game-type-client");
+
+    driver.startSinglePlayer();
+    driver.placeFleet({testing_support::kFleet.begin(), testing_support::kFleet.begin() + 6});
+    window.field1_MouseMove(7 * 30 + 15, 7 * 30 + 15);
+    save(window, directory, "2-placement");
+    saveBoard(*window.ui.field1, directory, "board-placement");
+
+    driver.placeFleet({testing_support::kFleet.begin() + 6, testing_support::kFleet.end()});
+    window.Command5_Click();
+    // A few exchanges: some hits and misses on both boards, fires burning.
+    int shots = 0;
+    for (int x = 0; x < 10 && shots < 24; ++x)
+        for (int y = 0; y < 10 && shots < 24; y += 2, ++shots)
+            if (window.ui.field2->isEnabled() && window.shotGrid.at(x, y) == 0)
+                driver.shootAt(x, y);
+    for (int tick = 0; tick < 7; ++tick) {
+        window.fireAnim_Timer();
+        window.radarAnim_Timer();
+    }
+    window.field2_MouseDown(9 * 30 + 15, 9 * 30 + 15);
+    for (int tick = 0; tick < 2; ++tick) {
+        window.hitAnim_Timer();
+        window.missAnim_Timer();
+    }
+    save(window, directory, "3-play");
+    saveBoard(*window.ui.field1, directory, "board-own");
+    saveBoard(*window.ui.field2, directory, "board-opponent");
+    return 0;
+}
