@@ -26,7 +26,9 @@ public:
     std::int16_t nextShotX = -1; // -1: no cell chosen, draw the next shot at random
     std::int16_t nextShotY = 0;
 
-    // Chooses the cell of the next shot and records it as fired at.
+    // Chooses the cell of the next shot and records it as fired at. Throws
+    // std::logic_error if it would have to draw with no unknown cell left, which
+    // cannot happen while a ship of the user is afloat.
     model::Cell takeShot(platform::Random& random);
     // The shot at `cell` missed.
     void learnMiss();
