@@ -30,7 +30,7 @@ public:
     // std::logic_error if it would have to draw with no unknown cell left, which
     // cannot happen while a ship of the user is afloat.
     model::Cell takeShot(platform::Random& random);
-    // The shot at `cell` missed.
+    // The last shot missed: look for the next candidate.
     void learnMiss();
     // The shot at `cell` hit `ship`; `sunk` tells whether it went down.
     void learnHit(model::Cell cell, const model::shipClass& ship, bool sunk, platform::Random& random);

@@ -16,6 +16,7 @@ Socket::Socket(QObject* parent) : QObject(parent)
 Socket::~Socket()
 {
     close();
+    drop(pending_);
 }
 
 void Socket::drop(QTcpSocket*& socket)
@@ -30,10 +31,11 @@ void Socket::drop(QTcpSocket*& socket)
 
 void Socket::close()
 {
+    // A knocking client stays waiting: the server closes its listener first and
+    // then accepts that client on this same control.
     gapTimer_.stop();
     queue_.clear();
     drop(connection_);
-    drop(pending_);
     if (server_) {
         server_->close();
         server_->deleteLater();
@@ -44,6 +46,7 @@ void Socket::close()
 bool Socket::listen()
 {
     close();
+    drop(pending_);
     server_ = new QTcpServer(this);
     if (!server_->listen(QHostAddress::Any, localPort_)) {
         errorString_ = server_->errorString();
@@ -78,6 +81,7 @@ void Socket::accept(qintptr requestId)
 void Socket::connectTo(const QString& host, quint16 port)
 {
     close();
+    drop(pending_);
     auto* socket = new QTcpSocket(this);
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
         socket->disconnect(this);
@@ -98,6 +102,9 @@ void Socket::adopt(QTcpSocket* socket)
 {
     connection_ = socket;
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // Qt stops reading from the system once this much waits unread, so a peer
+    // that floods us cannot make us buffer without bound.
+    socket->setReadBufferSize(kReadBufferBytes);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { emit dataArrival(socket->bytesAvailable()); });
     connect(socket, &QTcpSocket::disconnected, this, [this] {
         drop(connection_);

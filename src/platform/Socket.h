@@ -27,6 +27,7 @@ public:
     ~Socket() override;
 
     static constexpr int kSendGapMs = 40;
+    static constexpr qint64 kReadBufferBytes = 64 * 1024;
 
     void close();
     void setLocalPort(quint16 port) { localPort_ = port; }
