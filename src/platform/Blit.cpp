@@ -24,46 +24,75 @@ Span clip(const QImage& target, int x, int y, int width, int height, const QImag
     return {x, y, sx, sy, width, height};
 }
 
-const std::uint32_t* pixelRow(const QImage& image, int y)
+// Row pointers taken once: QImage::scanLine() checks for sharing on every call.
+struct Rows {
+    std::uint32_t* base;
+    qsizetype stride; // in pixels
+    std::uint32_t* row(int y, int x) const { return base + y * stride + x; }
+};
+
+Rows writable(QImage& image)
 {
-    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4};
+}
+
+struct ConstRows {
+    const std::uint32_t* base;
+    qsizetype stride;
+    const std::uint32_t* row(int y, int x) const { return base + y * stride + x; }
+};
+
+ConstRows readable(const QImage& image)
+{
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.bytesPerLine() / 4};
 }
 
 } // namespace
 
 void plainCopy(QImage& target, int x, int y, int width, int height, const QImage& source, int sx, int sy)
 {
-    Span s = clip(target, x, y, width, height, source, sx, sy);
+    const Span s = clip(target, x, y, width, height, source, sx, sy);
     if (s.empty())
         return;
-    for (int row = 0; row < s.height; ++row) {
-        const std::uint32_t* in = pixelRow(source, s.sy + row) + s.sx;
-        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(s.y + row)) + s.x;
-        std::copy(in, in + s.width, out);
-    }
+    const Rows out = writable(target);
+    const ConstRows in = readable(source);
+    for (int row = 0; row < s.height; ++row)
+        std::copy_n(in.row(s.sy + row, s.sx), s.width, out.row(s.y + row, s.x));
 }
 
 void maskedCopy(QImage& target, int x, int y, int width, int height,
                 const QImage& mask, const QImage& sprite, int sx, int sy)
 {
     // Mask and sprite share one source position; each clips on its own size.
-    Span s = clip(target, x, y, width, height, mask, sx, sy);
-    Span t = clip(target, x, y, width, height, sprite, sx, sy);
-    if (!s.empty()) {
-        for (int row = 0; row < s.height; ++row) {
-            const std::uint32_t* in = pixelRow(mask, s.sy + row) + s.sx;
-            auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(s.y + row)) + s.x;
-            for (int col = 0; col < s.width; ++col)
-                out[col] &= in[col];
+    const Span m = clip(target, x, y, width, height, mask, sx, sy);
+    const Span p = clip(target, x, y, width, height, sprite, sx, sy);
+    if (m.empty() && p.empty())
+        return;
+    const Rows out = writable(target);
+    const ConstRows maskRows = readable(mask);
+    const ConstRows spriteRows = readable(sprite);
+    if (m.x == p.x && m.y == p.y && m.width == p.width && m.height == p.height) {
+        // The usual case, a pair of the same size: both operations in one pass.
+        for (int row = 0; row < m.height; ++row) {
+            std::uint32_t* o = out.row(m.y + row, m.x);
+            const std::uint32_t* a = maskRows.row(m.sy + row, m.sx);
+            const std::uint32_t* b = spriteRows.row(p.sy + row, p.sx);
+            for (int col = 0; col < m.width; ++col)
+                o[col] = (o[col] & a[col]) | b[col];
         }
+        return;
     }
-    if (!t.empty()) {
-        for (int row = 0; row < t.height; ++row) {
-            const std::uint32_t* in = pixelRow(sprite, t.sy + row) + t.sx;
-            auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(t.y + row)) + t.x;
-            for (int col = 0; col < t.width; ++col)
-                out[col] |= in[col];
-        }
+    for (int row = 0; row < m.height; ++row) {
+        std::uint32_t* o = out.row(m.y + row, m.x);
+        const std::uint32_t* a = maskRows.row(m.sy + row, m.sx);
+        for (int col = 0; col < m.width; ++col)
+            o[col] &= a[col];
+    }
+    for (int row = 0; row < p.height; ++row) {
+        std::uint32_t* o = out.row(p.y + row, p.x);
+        const std::uint32_t* b = spriteRows.row(p.sy + row, p.sx);
+        for (int col = 0; col < p.width; ++col)
+            o[col] |= b[col];
     }
 }
 
