@@ -1,15 +1,102 @@
-// The connection to the other program: sending messages.
+// The connection to the other program: accepting or making it, the two status
+// messages, the names, reading every arrival, and the end when the peer goes.
+#include <QLabel>
+#include <QPushButton>
+
 #include "game/frmMain.h"
 #include "net/Cp1252.h"
+#include "net/Messages.h"
+#include "platform/Dialogs.h"
 #include "platform/Socket.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
+#include "platform/UserName.h"
 
 namespace game {
 
+void frmMain::sendBytes(const std::string& bytes)
+{
+    ui.Winsock->sendData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 void frmMain::sendMessage(const QString& text)
 {
-    const std::u32string ucs4 = text.toStdU32String();
-    const std::string bytes = net::encodeCp1252(ucs4);
-    ui.Winsock->sendData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    sendBytes(net::encodeCp1252(text.toStdU32String()));
+}
+
+void frmMain::Winsock_ConnectionRequest(qintptr requestID)
+{
+    ui.Winsock->close(); // no more listening: a second client is never taken
+    ui.Winsock->accept(requestID);
+    isServer = true;
+}
+
+void frmMain::Winsock_Connect()
+{
+    ui.timer1->setEnabled(false);
+    ui.lblStatus->hide();
+    sendBytes(std::string(net::kStatusConnected));
+    ui.frameType->hide();
+    ui.frameField1->show();
+    drawField();
+    ui.Frame1->show();
+    ui.lblState->show();
+    ui.Command5->show();
+}
+
+void frmMain::Winsock_DataArrival()
+{
+    const QByteArray data = ui.Winsock->getData();
+    for (std::string& message : splitter_.take(std::string_view(data.constData(), size_t(data.size()))))
+        inbox_.push_back(std::move(message));
+    // A box opened while handling one message lets further arrivals in; they join
+    // the same queue, so messages are handled one after another in their order.
+    while (!inbox_.empty() && !ending()) {
+        const std::string message = std::move(inbox_.front());
+        inbox_.pop_front();
+        if (message == net::kStatusConnected) {
+            ui.timer1->setEnabled(false);
+            ui.Frame1->show();
+            ui.lblState->show();
+            ui.Command5->show();
+            ui.lblStatus->hide();
+            sendBytes(std::string(net::kStatusGotit));
+            const QString name = askName();
+            if (ending())
+                return;
+            sendMessage("User:" + name);
+            drawField();
+            ui.frameType->hide();
+        } else if (message == net::kStatusGotit) {
+            const QString name = askName();
+            if (ending())
+                return;
+            sendMessage("User:" + name);
+            drawField();
+            ui.frameType->hide();
+        } else {
+            parse(message);
+        }
+    }
+}
+
+QString frmMain::askName()
+{
+    QString name;
+    while (name.isEmpty() && !ending())
+        name = services_.dialogs.input("Please enter your name:", "Enter Name", GetUser());
+    return name;
+}
+
+QString frmMain::GetUser() const
+{
+    return QString::fromStdString(platform::fitUserName(services_.userName()));
+}
+
+void frmMain::Winsock_Close()
+{
+    message(opponentName + " has quit his game!");
+    endProgram();
 }
 
 } // namespace game

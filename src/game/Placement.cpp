@@ -253,6 +253,7 @@ void frmMain::Command5_Click()
         opponentTurn = true;
         playerTurn = false;
         ui.field2->setEnabled(false);
+        inPlay = true;
         changeTurn();
     } else {
         playerTurn = true;

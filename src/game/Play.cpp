@@ -80,6 +80,8 @@ void frmMain::shootAtOpponent()
         return;
     changeTurn(); // the move passes before the shot leaves
     shotGrid.set(shotX, shotY, 1);
+    anyShotFired = true;
+    awaitingResult = true;
     sendMessage("Shot:" + QString::number(shotX) + "," + QString::number(shotY));
 }
 

@@ -113,6 +113,7 @@ void frmMain::buildControls()
     }
     ui.radarPic->refresh();
     ui.radarPic->setFocusPolicy(Qt::ClickFocus);
+    ui.txtReceive->setMaximumBlockCount(kChatLogLines);
 
     auto timer = [this](int interval, bool enabled, void (frmMain::*handler)()) {
         return new platform::Timer(interval, enabled, [this, handler] {
@@ -157,6 +158,32 @@ void frmMain::connectEvents()
         if (!ending())
             connectionFailed(reason);
     });
+    connect(ui.Winsock, &platform::Socket::connectionRequest, this, [this](qintptr requestID) {
+        if (!ending())
+            Winsock_ConnectionRequest(requestID);
+    });
+    connect(ui.Winsock, &platform::Socket::connected, this, [this] {
+        if (!ending())
+            Winsock_Connect();
+    });
+    connect(ui.Winsock, &platform::Socket::dataArrival, this, [this] {
+        if (!ending())
+            Winsock_DataArrival();
+    });
+    connect(ui.Winsock, &platform::Socket::closed, this, [this] {
+        if (!ending())
+            Winsock_Close();
+    });
+    connect(ui.txtReply, &QLineEdit::returnPressed, this, [this] { txtReply_KeyPress(13); });
+    connect(ui.txtReceive, &QPlainTextEdit::textChanged, this, [this] { txtReceive_Change(); });
+    ui.txtReceive->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.txtReceive && event->type() == QEvent::FocusIn)
+        txtReceive_GotFocus();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMain::Form_Load()
@@ -197,9 +224,10 @@ void frmMain::endProgram()
 {
     if (ending())
         return;
+    services_.lifetime.endProgram(); // first, so that nothing below starts game logic again
     for (platform::Timer* timer : {ui.turnTaggle, ui.radarAnim, ui.missAnim, ui.fireAnim, ui.hitAnim, ui.timer1})
         timer->setEnabled(false);
-    services_.lifetime.endProgram();
+    ui.Winsock->flushAndClose(); // what is queued still reaches the peer
 }
 
 bool frmMain::ending() const

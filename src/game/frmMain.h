@@ -3,7 +3,10 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "ai/ComputerAim.h"
 #include "game/Controls.h"
@@ -13,6 +16,7 @@
 #include "gfx/Sprite.h"
 #include "model/Fleet.h"
 #include "model/Grid.h"
+#include "net/ArrivalSplitter.h"
 
 namespace game {
 
@@ -60,6 +64,19 @@ public:
     void missAnim_Timer();
     void turnTaggle_Timer();
     void compShoot();
+
+    // Network play
+    void Winsock_ConnectionRequest(qintptr requestID);
+    void Winsock_Connect();
+    void Winsock_DataArrival();
+    void Winsock_Close();
+    void parse(const std::string& info);
+    QString GetUser() const;
+
+    // Chat
+    void txtReply_KeyPress(int keyAscii);
+    void txtReceive_Change();
+    void txtReceive_GotFocus();
 
     // Ambient animations and waiting dots
     void fireAnim_Timer();
@@ -112,10 +129,22 @@ public:
     // The game's port; tests use a free one.
     quint16 port = 1234;
 
+    // Network game bookkeeping that keeps an untrusted peer in step: play has
+    // begun, this side waits for the answer to its shot, and whether any shot
+    // has been fired by either side (the first-move tiebreak is void after one).
+    bool inPlay = false;
+    bool awaitingResult = false;
+    bool anyShotFired = false;
+    bool isServer = false;
+
     // Where Form_Load put the game-type panel and the waiting label, in twips.
     double frameTypeLeft = 0, frameTypeTop = 0, lblStatusLeft = 0, lblStatusTop = 0;
 
+    // The log keeps the newest lines only, so a chatty peer cannot fill memory.
+    static constexpr int kChatLogLines = 2000;
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -133,6 +162,16 @@ private:
     class QRadioButton* choiceFor(int length) const;
     void shootAtOpponent();
     void sendMessage(const QString& text);
+    void sendBytes(const std::string& bytes);
+    QString askName();
+    void handleUser(std::string_view body);
+    void handleShot(std::string_view body);
+    void handleResult(std::string_view body);
+    void handleInfo(std::string_view body);
+    void handleMessage(std::string_view body);
+    void handleRemain(std::string_view body);
+    void defeat();
+    void appendToLog(const QString& line);
     void startBurning(int x, int y);
     void play(const char* waveFile);
     void message(const QString& text);
@@ -141,6 +180,8 @@ private:
     void connectionFailed(const QString& reason);
 
     Services services_;
+    net::ArrivalSplitter splitter_;
+    std::deque<std::string> inbox_;
 };
 
 } // namespace game

@@ -149,6 +149,7 @@ QByteArray Socket::getData()
 void Socket::flushAndClose()
 {
     if (isConnected()) {
+        connection_->disconnect(this); // our own close is not the peer going away
         while (!queue_.empty()) {
             connection_->write(queue_.front());
             queue_.pop_front();

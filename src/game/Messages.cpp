@@ -1,0 +1,171 @@
+// What the other program says: its name, readiness, shots, the answers to our
+// shots, chat lines and, at the end, where its surviving ships were. Everything
+// here comes from the peer and is checked before it touches a board.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <stdexcept>
+
+#include "game/frmMain.h"
+#include "model/Shot.h"
+#include "net/Cp1252.h"
+#include "net/Decode.h"
+#include "net/Messages.h"
+#include "platform/Blit.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
+
+namespace game {
+namespace {
+
+QString peerText(std::string_view bytes)
+{
+    return QString::fromStdU32String(net::decodeCp1252(bytes));
+}
+
+} // namespace
+
+void frmMain::parse(const std::string& info)
+{
+    const auto message = net::splitCommand(info);
+    if (!message) {
+        defeat();
+        return;
+    }
+    try {
+        if (message->command == "User")
+            handleUser(message->body);
+        else if (message->command == "Shot")
+            handleShot(message->body);
+        else if (message->command == "Result")
+            handleResult(message->body);
+        else if (message->command == "Info")
+            handleInfo(message->body);
+        else if (message->command == "Message")
+            handleMessage(message->body);
+        else if (message->command == "Remain")
+            handleRemain(message->body);
+    } catch (const std::out_of_range&) {
+        // A burning-cell table already full: what was done stays done.
+        defeat();
+    }
+}
+
+void frmMain::defeat()
+{
+    message("You have been defeated by " + opponentName + "\r\nYou Suck!");
+    endProgram();
+}
+
+void frmMain::handleUser(std::string_view body)
+{
+    const QString name = peerText(body);
+    message(name + " has joined the game!");
+    if (ending())
+        return;
+    opponentName = name;
+    ui.frameType->hide();
+    ui.frameField1->show();
+    drawField();
+    drawShips(); // ships placed before the name arrived stay on screen
+}
+
+void frmMain::handleShot(std::string_view body)
+{
+    if (!inPlay || !opponentTurn)
+        return; // not the opponent's move: a shot out of turn is not answered
+    const auto cell = net::parseShot(body);
+    if (!cell) {
+        defeat();
+        return;
+    }
+    anyShotFired = true;
+    const model::ShotReport report = model::applyShot(playerGrid, playerShips, cell->x, cell->y);
+    if (report.outcome == model::ShotOutcome::Miss) {
+        platform::plainCopy(ui.field1->image(), 30 * cell->x, 30 * cell->y, pictures.tile.width(),
+                            pictures.tile.height(), pictures.waterMiss, 0, 0);
+        sendBytes(net::resultText(report.outcome));
+    } else {
+        sendBytes(net::resultText(report.outcome));
+        startBurning(cell->x, cell->y);
+    }
+    changeTurn();
+    ui.field1->refresh();
+}
+
+void frmMain::handleResult(std::string_view word)
+{
+    if (!awaitingResult)
+        return; // an answer to no shot of ours
+    const bool sunk = word == "Dead" || word == "Kayuk";
+    if (word == "Miss") {
+        ui.missAnim->setEnabled(true);
+        play("miss.wav");
+    } else if (word == "Wound" || sunk) {
+        ui.hitAnim->setEnabled(true);
+        if (sunk)
+            sunkPending = true;
+        if (word == "Kayuk")
+            sendBytes(net::remainText(playerShips));
+        play("bang.wav");
+    } else {
+        return;
+    }
+    awaitingResult = false;
+    if (!sunk)
+        return;
+    message("You sunk " + opponentName + "'s ship");
+    if (word == "Kayuk" && !ending())
+        message("You have defeated " + opponentName + "\r\nGreat Job!");
+}
+
+void frmMain::handleInfo(std::string_view body)
+{
+    if (body == net::kInfoTiebreak.substr(net::kInfoTiebreak.find(':') + 1)) {
+        // Both sides pressed Start before either heard the other, and each gave
+        // the first move away; the client's notice lets the server take it.
+        if (isServer && inPlay && !playerTurn && !anyShotFired)
+            changeTurn();
+        return;
+    }
+    if (body != "Ready")
+        return;
+    opponentTurn = true;
+    if (!playerTurn) {
+        statusMessage = " " + opponentName + " is ready to play!";
+        ui.lblState->setText(statusMessage + " .");
+        ui.timer1->setEnabled(true);
+        return;
+    }
+    ui.timer1->setEnabled(false);
+    playerTurn = true;
+    opponentTurn = false;
+    ui.field2->setEnabled(true);
+    inPlay = true;
+    changeTurn();
+    if (!isServer)
+        sendBytes(std::string(net::kInfoTiebreak));
+}
+
+void frmMain::handleMessage(std::string_view body)
+{
+    appendToLog(opponentName + " -> " + peerText(body));
+}
+
+void frmMain::appendToLog(const QString& line)
+{
+    ui.txtReceive->appendPlainText(line);
+    ui.txtReceive->moveCursor(QTextCursor::End);
+}
+
+void frmMain::handleRemain(std::string_view body)
+{
+    const net::RemainList remain = net::parseRemain(body);
+    model::shipClass scratch;
+    for (const net::RemainEntry& entry : remain.entries) {
+        scratch.setValues(entry.headX, entry.headY, entry.length, entry.direction);
+        drawShip2(scratch);
+    }
+    defeat();
+}
+
+} // namespace game

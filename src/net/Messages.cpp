@@ -1,0 +1,79 @@
+#include "net/Messages.h"
+
+namespace net {
+namespace {
+
+std::string messageText(std::string_view command, std::string_view body)
+{
+    std::string text;
+    text.reserve(command.size() + 1 + body.size());
+    text.append(command).append(1, ':').append(body);
+    return text;
+}
+
+std::string remainEntry(const model::shipClass& ship)
+{
+    return std::to_string(ship.headX) + ',' + std::to_string(ship.headY) + ',' +
+           std::to_string(ship.direction) + ',' + std::to_string(ship.length);
+}
+
+} // namespace
+
+std::string userText(std::string_view name)
+{
+    return messageText(kCommandUser, name);
+}
+
+std::string chatText(std::string_view line)
+{
+    return messageText(kCommandMessage, line);
+}
+
+std::string shotText(int x, int y)
+{
+    return messageText(kCommandShot, std::to_string(x) + ',' + std::to_string(y));
+}
+
+std::string_view resultWord(model::ShotOutcome outcome)
+{
+    switch (outcome) {
+    case model::ShotOutcome::Miss: return "Miss";
+    case model::ShotOutcome::Wound: return "Wound";
+    case model::ShotOutcome::Dead: return "Dead";
+    case model::ShotOutcome::Kayuk: return "Kayuk";
+    }
+    return {};
+}
+
+std::string resultText(model::ShotOutcome outcome)
+{
+    return messageText(kCommandResult, resultWord(outcome));
+}
+
+std::string remainText(const model::Fleet& fleet)
+{
+    std::string body;
+    for (int n = 1; n <= model::Fleet::kSlots; ++n) {
+        const model::shipClass* ship = fleet.slot(n);
+        if (ship == nullptr || ship->isDead())
+            continue;
+        if (!body.empty())
+            body += ':';
+        body += remainEntry(*ship);
+    }
+    return messageText(kCommandRemain, body);
+}
+
+const std::vector<std::string>& fixedMessages()
+{
+    using model::ShotOutcome;
+    static const std::vector<std::string> texts = {
+        std::string(kStatusConnected),  std::string(kStatusGotit),
+        std::string(kInfoReady),        std::string(kInfoTiebreak),
+        resultText(ShotOutcome::Miss),  resultText(ShotOutcome::Wound),
+        resultText(ShotOutcome::Dead),  resultText(ShotOutcome::Kayuk),
+    };
+    return texts;
+}
+
+} // namespace net

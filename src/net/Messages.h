@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Fleet.h"
+#include "model/Shot.h"
+
+namespace net {
+
+// Every message is a command, a colon and a body; the command names the receiver
+// dispatches on.
+inline constexpr std::string_view kCommandUser = "User";
+inline constexpr std::string_view kCommandShot = "Shot";
+inline constexpr std::string_view kCommandResult = "Result";
+inline constexpr std::string_view kCommandInfo = "Info";
+inline constexpr std::string_view kCommandMessage = "Message";
+inline constexpr std::string_view kCommandRemain = "Remain";
+
+// Fixed texts.
+inline constexpr std::string_view kStatusConnected = "Status:Connected";
+inline constexpr std::string_view kStatusGotit = "Status:Gotit";
+inline constexpr std::string_view kInfoReady = "Info:Ready";
+// Our own extra message that settles who moves first when both players press Start
+// before either's "Info:Ready" arrives. A peer that only knows the standard messages
+// ignores it, as it ignores any Info body other than "Ready". Its body must not begin
+// with "Ready", or the receiver could not tell it from "Info:Ready" joined to a message.
+inline constexpr std::string_view kInfoTiebreak = "Info:Tiebreak";
+
+// Message texts as the sender writes them. The bytes are Windows-1252: names and
+// chat lines are encoded (encodeCp1252) before they come here.
+std::string userText(std::string_view name);          // "User:" + name
+std::string chatText(std::string_view line);          // "Message:" + line
+std::string shotText(int x, int y);                   // "Shot:3,4"
+std::string resultText(model::ShotOutcome outcome);   // "Result:Miss" / "Wound" / "Dead" / "Kayuk"
+// "Remain:" and one entry headX,headY,direction,length for every ship not sunk, in
+// slot order 1 to 10, with ':' between entries and none after the last.
+std::string remainText(const model::Fleet& fleet);
+
+// Every message whose whole text is fixed: the Status, Info and Result texts.
+const std::vector<std::string>& fixedMessages();
+
+// The word of a "Result" message: "Miss", "Wound", "Dead" or "Kayuk".
+std::string_view resultWord(model::ShotOutcome outcome);
+
+} // namespace net

@@ -1,0 +1,119 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "NetworkPlayers.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
+
+using testing_support::ConnectedPair;
+using testing_support::eventually;
+using testing_support::Player;
+
+namespace {
+
+std::vector<model::Cell> shipCells(const game::frmMain& window)
+{
+    std::vector<model::Cell> cells;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            if (window.playerGrid.at(x, y) > 0)
+                cells.push_back({x, y});
+    return cells;
+}
+
+std::vector<model::Cell> waterCells(const game::frmMain& window)
+{
+    std::vector<model::Cell> cells;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            if (window.playerGrid.at(x, y) == 0)
+                cells.push_back({x, y});
+    return cells;
+}
+
+// Fires at `cell` and waits for the answer and the end of its animation.
+void fire(Player& shooter, Player& target, model::Cell cell)
+{
+    ASSERT_TRUE(shooter.window.ui.field2->isEnabled());
+    shooter.window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+    EXPECT_FALSE(shooter.window.ui.field2->isEnabled()) << "the move passes as the shot leaves";
+    ASSERT_TRUE(eventually([&] { return !shooter.window.awaitingResult || shooter.ended(); }));
+    shooter.driver.finishShotAnimation();
+    if (!shooter.ended() && !target.ended())
+        ASSERT_TRUE(eventually([&] { return target.window.ui.field2->isEnabled() || target.ended(); }));
+}
+
+} // namespace
+
+TEST(NetworkGame, HandshakeNamesAndBoards)
+{
+    ConnectedPair pair;
+    ASSERT_TRUE(pair.namesExchanged());
+    Player& server = *pair.server;
+    Player& client = *pair.client;
+    EXPECT_EQ(server.fakes.dialogs.prompts.front(), "Please enter your name:|Enter Name|tester");
+    EXPECT_EQ(server.fakes.dialogs.messages, QStringList{"Ben has joined the game!"});
+    EXPECT_EQ(client.fakes.dialogs.messages, QStringList{"Anna has joined the game!"});
+    for (Player* player : {&server, &client}) {
+        EXPECT_TRUE(player->window.ui.frameType->isHidden());
+        EXPECT_FALSE(player->window.ui.frameField1->isHidden());
+        EXPECT_FALSE(player->window.ui.Frame1->isHidden());
+        EXPECT_FALSE(player->window.ui.timer1->enabled());
+        EXPECT_TRUE(player->window.ui.lblStatus->isHidden());
+    }
+}
+
+TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
+{
+    ConnectedPair pair;
+    ASSERT_TRUE(pair.namesExchanged());
+    Player& server = *pair.server;
+    Player& client = *pair.client;
+    server.driver.placeFleet();
+    client.driver.placeFleet();
+
+    // The server is ready first; the client, pressing Start second, moves first.
+    server.window.Command5_Click();
+    EXPECT_EQ(server.window.ui.lblState->text(), " Ben is still not ready, please wait .");
+    ASSERT_TRUE(eventually([&] { return client.window.ui.lblState->text() == " Anna is ready to play! ."; }));
+    client.window.Command5_Click();
+    EXPECT_EQ(client.window.ui.lblState->text(), "It is your turn!");
+    ASSERT_TRUE(eventually([&] { return server.window.ui.lblState->text() == "It is Ben's turn!"; }));
+    EXPECT_FALSE(server.window.ui.field2->isEnabled());
+
+    // Chat both ways, colons and commas included.
+    client.window.ui.txtReply->setText("hello: Anna, ready?");
+    client.window.txtReply_KeyPress(13);
+    ASSERT_TRUE(eventually([&] { return !server.window.ui.txtReceive->toPlainText().isEmpty(); }));
+    EXPECT_EQ(server.window.ui.txtReceive->toPlainText(), "Ben -> hello: Anna, ready?");
+    server.window.ui.txtReply->setText("always");
+    server.window.txtReply_KeyPress(13);
+    ASSERT_TRUE(eventually([&] { return client.window.ui.txtReceive->toPlainText().contains("Anna ->"); }));
+    EXPECT_EQ(client.window.ui.txtReceive->toPlainText(), "You -> hello: Anna, ready?\nAnna -> always");
+    EXPECT_TRUE(client.window.ui.txtReply->text().isEmpty());
+
+    // The client sinks the server's fleet; the server only ever hits water.
+    const std::vector<model::Cell> targets = shipCells(server.window);
+    const std::vector<model::Cell> misses = waterCells(client.window);
+    for (std::size_t turn = 0; turn < targets.size(); ++turn) {
+        fire(client, server, targets[turn]);
+        if (client.ended() || server.ended())
+            break;
+        fire(server, client, misses[turn]);
+    }
+
+    ASSERT_TRUE(eventually([&] { return server.ended() && client.ended(); }));
+
+    EXPECT_EQ(server.fakes.dialogs.messages.back(), "You have been defeated by Ben\r\nYou Suck!");
+    EXPECT_EQ(client.fakes.dialogs.messages.count("You sunk Anna's ship"), 10);
+    EXPECT_TRUE(client.fakes.dialogs.messages.contains("You have defeated Anna\r\nGreat Job!"));
+    EXPECT_EQ(client.fakes.dialogs.messages.back(), "Anna has quit his game!");
+    // The loser was shown where the winner's ships were.
+    for (const model::Cell& cell : shipCells(client.window))
+        EXPECT_NE(server.window.ui.field2->shown().copy(30 * cell.x, 30 * cell.y, 30, 30), server.window.pictures.tile);
+    EXPECT_TRUE(server.fakes.sound.played.contains("miss.wav"));
+    EXPECT_TRUE(client.fakes.sound.played.contains("sunk.wav"));
+}
