@@ -13,8 +13,7 @@ namespace {
 
 const gfx::PictureSet& pictures()
 {
-    static const gfx::PictureSet set;
-    return set;
+    return gfx::PictureSet::shared();
 }
 
 void BM_maskedCopy30x30(benchmark::State& state)

@@ -47,7 +47,12 @@ void frmMain::Winsock_Connect()
 void frmMain::Winsock_DataArrival()
 {
     const QByteArray data = ui.Winsock->getData();
-    for (std::string& message : splitter_.take(std::string_view(data.constData(), size_t(data.size()))))
+    receive(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+}
+
+void frmMain::receive(std::string_view bytes)
+{
+    for (std::string& message : splitter_.take(bytes))
         inbox_.push_back(std::move(message));
     // A box opened while handling one message lets further arrivals in; they join
     // the same queue, so messages are handled one after another in their order.

@@ -69,6 +69,8 @@ public:
     void Winsock_ConnectionRequest(qintptr requestID);
     void Winsock_Connect();
     void Winsock_DataArrival();
+    // Takes bytes from the peer: splits them into messages and handles each in order.
+    void receive(std::string_view bytes);
     void Winsock_Close();
     void parse(const std::string& info);
     QString GetUser() const;
@@ -105,7 +107,7 @@ public:
 
     // Controls and shared state.
     Controls ui{};
-    const gfx::PictureSet pictures;
+    const gfx::PictureSet& pictures = gfx::PictureSet::shared();
 
     model::Grid playerGrid, computerGrid, shotGrid;
     model::Fleet playerShips, computerShips;

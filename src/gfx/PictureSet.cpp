@@ -81,6 +81,12 @@ PictureSet::PictureSet()
         this->*entry.image = load(entry);
 }
 
+const PictureSet& PictureSet::shared()
+{
+    static const PictureSet pictures;
+    return pictures;
+}
+
 std::span<const PictureSet::Entry> PictureSet::table()
 {
     return pictureTable;

@@ -16,6 +16,9 @@ public:
     // the wrong size.
     PictureSet();
 
+    // The one set of the program, loaded on first use and shared by every window.
+    static const PictureSet& shared();
+
     // Cell pictures, 30 x 30.
     QImage tile, water, waterMiss, shipDead;
     QImage shipSingleHor, shipSingleHorMask;

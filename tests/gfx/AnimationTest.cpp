@@ -10,8 +10,7 @@ namespace {
 
 const gfx::PictureSet& pictures()
 {
-    static const gfx::PictureSet set;
-    return set;
+    return gfx::PictureSet::shared();
 }
 
 class Burning : public ::testing::Test {

@@ -9,8 +9,7 @@ namespace {
 
 const gfx::PictureSet& pictures()
 {
-    static const gfx::PictureSet set;
-    return set;
+    return gfx::PictureSet::shared();
 }
 
 std::vector<const QImage*> picturesOf(const std::vector<gfx::Sprite>& sprites)

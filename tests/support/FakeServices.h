@@ -16,7 +16,7 @@
 
 namespace testing_support {
 
-// Records every box; answers input boxes from a script (empty when it runs out).
+// Records every box; answers input boxes from a script.
 // An optional hook runs while a box is "open", as a nested event loop would.
 class ScriptedDialogs final : public platform::Dialogs {
 public:
@@ -30,7 +30,7 @@ public:
     {
         prompts.push_back(prompt + "|" + title + "|" + defaultText);
         if (answers.empty())
-            return {};
+            return whenScriptEnds;
         QString answer = answers.front();
         answers.pop_front();
         return answer;
@@ -39,6 +39,7 @@ public:
     QStringList messages;
     QStringList prompts;
     std::deque<QString> answers;
+    QString whenScriptEnds; // the answer after the script: empty, as Cancel gives
     std::function<void(const QString&)> whileOpen;
 };
 

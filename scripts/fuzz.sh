@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Fuzzes the receiving side of the wire (the arrival splitter and the decoders)
-# with libFuzzer for a bounded time.
-# Usage: scripts/fuzz-wire.sh [seconds]        (default 60)
+# Fuzzes the receiving side of the wire with libFuzzer, each target for a bounded
+# time: net_wire_fuzz (the arrival splitter and the decoders) and
+# window_parse_fuzz (a window in a network game handling whatever arrives).
+# Usage: scripts/fuzz.sh [seconds per target]        (default 60)
 # The clang build, the growing corpus and any crashing input (crash-*, leak-*,
 # timeout-*) stay in build/fuzz, or in $HARROWTIDE_FUZZ_DIR when that is set.
-# Replay one input: build/fuzz/bin/net_wire_fuzz build/fuzz/crash-...
+# Replay one input: build/fuzz/bin/<target> build/fuzz/crash-...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -17,7 +18,7 @@ instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=al
 CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHARROWTIDE_BUILD_TESTS=ON -DHARROWTIDE_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$instrument" >/dev/null
-cmake --build "$dir" --target net_wire_fuzz -j2
+cmake --build "$dir" --target net_wire_fuzz window_parse_fuzz -j2
 
 # Seeds: real streams. The first byte of an input marks where the stream is cut
 # into arrivals; '|' is used here.
@@ -34,5 +35,11 @@ seed junk '|lo|Shot:a,bInfo:Ready|Remain:2,3,39,3:|Resu|xyz'
 entries=$(printf '1,2,39,3:%.0s' {1..20})
 seed endless "|Remain:$(printf "$entries|%.0s" {1..25})"
 
+mkdir -p "$dir/window-corpus"
 "$dir/bin/net_wire_fuzz" "$dir/corpus" "$seeds" -dict=tests/net/fuzz/wire.dict \
   -max_len=12000 -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/"
+# Qt and the system libraries it loads are not instrumented; their one-time
+# allocations at start-up are not ours to report.
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" \
+"$dir/bin/window_parse_fuzz" "$dir/window-corpus" "$seeds" -dict=tests/net/fuzz/wire.dict \
+  -max_len=2000 -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/window-"
