@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 
 #include "game/frmMain.h"
+#include "net/Cp1252.h"
+#include "net/Messages.h"
 #include "platform/Surface.h"
 
 namespace game {
@@ -12,7 +14,7 @@ void frmMain::txtReply_KeyPress(int keyAscii)
     const QString line = ui.txtReply->text();
     if (line.isEmpty() || keyAscii != 13)
         return;
-    sendMessage("Message:" + line);
+    sendBytes(net::chatText(net::encodeCp1252(line.toStdU32String())));
     appendToLog("You -> " + line);
     ui.txtReply->clear();
 }

@@ -2,7 +2,7 @@
 // shot lands on the user's fleet, and the window shows what it did.
 #include "game/frmMain.h"
 #include "model/Shot.h"
-#include "platform/Blit.h"
+#include "gfx/ShipDrawing.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
 
@@ -14,8 +14,7 @@ void frmMain::compShoot()
     const model::ShotReport report = model::applyShot(playerGrid, playerShips, cell.x, cell.y);
 
     if (report.outcome == model::ShotOutcome::Miss) {
-        platform::plainCopy(ui.field1->image(), 30 * cell.x, 30 * cell.y, pictures.tile.width(),
-                            pictures.tile.height(), pictures.waterMiss, 0, 0);
+        gfx::putCell(ui.field1->image(), cell.x, cell.y, pictures.waterMiss);
         computerAim.learnMiss();
     } else if (report.outcome == model::ShotOutcome::Kayuk) {
         drawRemainComp();

@@ -14,14 +14,9 @@
 
 namespace game {
 
-void frmMain::sendBytes(const std::string& bytes)
+void frmMain::sendBytes(std::string_view bytes)
 {
     ui.Winsock->sendData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
-
-void frmMain::sendMessage(const QString& text)
-{
-    sendBytes(net::encodeCp1252(text.toStdU32String()));
 }
 
 void frmMain::Winsock_ConnectionRequest(qintptr requestID)
@@ -35,7 +30,7 @@ void frmMain::Winsock_Connect()
 {
     ui.timer1->setEnabled(false);
     ui.lblStatus->hide();
-    sendBytes(std::string(net::kStatusConnected));
+    sendBytes(net::kStatusConnected);
     ui.frameType->hide();
     ui.frameField1->show();
     drawField();
@@ -46,8 +41,10 @@ void frmMain::Winsock_Connect()
 
 void frmMain::Winsock_DataArrival()
 {
-    const QByteArray data = ui.Winsock->getData();
-    receive(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    // Bytes that come while a box of an earlier message is open are taken in by the
+    // socket without a new arrival event, so read until nothing more is waiting.
+    for (QByteArray data = ui.Winsock->getData(); !data.isEmpty() && !ending(); data = ui.Winsock->getData())
+        receive(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
 }
 
 void frmMain::receive(std::string_view bytes)
@@ -65,24 +62,24 @@ void frmMain::receive(std::string_view bytes)
             ui.lblState->show();
             ui.Command5->show();
             ui.lblStatus->hide();
-            sendBytes(std::string(net::kStatusGotit));
-            const QString name = askName();
-            if (ending())
-                return;
-            sendMessage("User:" + name);
-            drawField();
-            ui.frameType->hide();
+            sendBytes(net::kStatusGotit);
+            introduceOurselves();
         } else if (message == net::kStatusGotit) {
-            const QString name = askName();
-            if (ending())
-                return;
-            sendMessage("User:" + name);
-            drawField();
-            ui.frameType->hide();
+            introduceOurselves();
         } else {
             parse(message);
         }
     }
+}
+
+void frmMain::introduceOurselves()
+{
+    const QString name = askName();
+    if (ending())
+        return;
+    sendBytes(net::userText(net::encodeCp1252(name.toStdU32String())));
+    drawField();
+    ui.frameType->hide();
 }
 
 QString frmMain::askName()

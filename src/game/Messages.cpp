@@ -10,7 +10,7 @@
 #include "net/Cp1252.h"
 #include "net/Decode.h"
 #include "net/Messages.h"
-#include "platform/Blit.h"
+#include "gfx/ShipDrawing.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
@@ -32,17 +32,17 @@ void frmMain::parse(const std::string& info)
         return;
     }
     try {
-        if (message->command == "User")
+        if (message->command == net::kCommandUser)
             handleUser(message->body);
-        else if (message->command == "Shot")
+        else if (message->command == net::kCommandShot)
             handleShot(message->body);
-        else if (message->command == "Result")
+        else if (message->command == net::kCommandResult)
             handleResult(message->body);
-        else if (message->command == "Info")
+        else if (message->command == net::kCommandInfo)
             handleInfo(message->body);
-        else if (message->command == "Message")
+        else if (message->command == net::kCommandMessage)
             handleMessage(message->body);
-        else if (message->command == "Remain")
+        else if (message->command == net::kCommandRemain)
             handleRemain(message->body);
     } catch (const std::out_of_range&) {
         // A burning-cell table already full: what was done stays done.
@@ -80,14 +80,12 @@ void frmMain::handleShot(std::string_view body)
     }
     anyShotFired = true;
     const model::ShotReport report = model::applyShot(playerGrid, playerShips, cell->x, cell->y);
-    if (report.outcome == model::ShotOutcome::Miss) {
-        platform::plainCopy(ui.field1->image(), 30 * cell->x, 30 * cell->y, pictures.tile.width(),
-                            pictures.tile.height(), pictures.waterMiss, 0, 0);
-        sendBytes(net::resultText(report.outcome));
-    } else {
-        sendBytes(net::resultText(report.outcome));
+    const bool hit = report.outcome != model::ShotOutcome::Miss;
+    if (!hit)
+        gfx::putCell(ui.field1->image(), cell->x, cell->y, pictures.waterMiss);
+    sendBytes(net::resultText(report.outcome));
+    if (hit)
         startBurning(cell->x, cell->y);
-    }
     changeTurn();
     ui.field1->refresh();
 }
@@ -96,38 +94,39 @@ void frmMain::handleResult(std::string_view word)
 {
     if (!awaitingResult)
         return; // an answer to no shot of ours
-    const bool sunk = word == "Dead" || word == "Kayuk";
-    if (word == "Miss") {
+    const auto outcome = net::parseResult(word);
+    if (!outcome)
+        return;
+    awaitingResult = false;
+    if (*outcome == model::ShotOutcome::Miss) {
         ui.missAnim->setEnabled(true);
         play("miss.wav");
-    } else if (word == "Wound" || sunk) {
-        ui.hitAnim->setEnabled(true);
-        if (sunk)
-            sunkPending = true;
-        if (word == "Kayuk")
-            sendBytes(net::remainText(playerShips));
-        play("bang.wav");
-    } else {
         return;
     }
-    awaitingResult = false;
+    ui.hitAnim->setEnabled(true);
+    const bool sunk = *outcome != model::ShotOutcome::Wound;
+    if (sunk)
+        sunkPending = true;
+    if (*outcome == model::ShotOutcome::Kayuk)
+        sendBytes(net::remainText(playerShips));
+    play("bang.wav");
     if (!sunk)
         return;
     message("You sunk " + opponentName + "'s ship");
-    if (word == "Kayuk" && !ending())
+    if (*outcome == model::ShotOutcome::Kayuk && !ending())
         message("You have defeated " + opponentName + "\r\nGreat Job!");
 }
 
 void frmMain::handleInfo(std::string_view body)
 {
-    if (body == net::kInfoTiebreak.substr(net::kInfoTiebreak.find(':') + 1)) {
+    if (body == net::kTiebreakBody) {
         // Both sides pressed Start before either heard the other, and each gave
         // the first move away; the client's notice lets the server take it.
         if (isServer && inPlay && !playerTurn && !anyShotFired)
             changeTurn();
         return;
     }
-    if (body != "Ready")
+    if (body != net::kReadyBody)
         return;
     opponentTurn = true;
     if (!playerTurn) {
@@ -143,7 +142,7 @@ void frmMain::handleInfo(std::string_view body)
     inPlay = true;
     changeTurn();
     if (!isServer)
-        sendBytes(std::string(net::kInfoTiebreak));
+        sendBytes(net::kInfoTiebreak);
 }
 
 void frmMain::handleMessage(std::string_view body)

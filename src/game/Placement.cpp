@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "game/frmMain.h"
+#include "gfx/BoardGeometry.h"
 #include "gfx/ShipDrawing.h"
 #include "model/Rules.h"
+#include "net/Messages.h"
 #include "platform/Blit.h"
 #include "platform/OutlineShape.h"
 #include "platform/Surface.h"
@@ -18,14 +20,14 @@
 namespace game {
 namespace {
 
-constexpr int kCell = 30;
-constexpr int kBoard = 300;
+using gfx::kBoardPixels;
+using gfx::kCellPixels;
 const QColor kPanelColour(166, 196, 240);
 const QColor kRemovalColour(255, 0, 0);
 
 int cellOf(double pixels)
 {
-    return static_cast<int>(std::floor(pixels / kCell));
+    return static_cast<int>(std::floor(pixels / kCellPixels));
 }
 
 int counterValue(const QLabel* counter)
@@ -67,12 +69,12 @@ void frmMain::chooseShip(int length)
     ui.picCurrent->clear();
     const auto sections = gfx::shipSprites(pictures, length, model::kHorizontal);
     for (std::size_t k = 0; k < sections.size(); ++k)
-        platform::maskedCopy(ui.picCurrent->image(), kCell * static_cast<int>(k), 0, kCell, kCell,
+        platform::maskedCopy(ui.picCurrent->image(), kCellPixels * static_cast<int>(k), 0, kCellPixels, kCellPixels,
                              *sections[k].mask, *sections[k].picture, 0, 0);
     ui.picCurrent->refresh();
     // Left and Top stay: the outline keeps its place until the mouse next moves.
-    boxWidth = kCell * length;
-    boxHeight = kCell;
+    boxWidth = kCellPixels * length;
+    boxHeight = kCellPixels;
     applyBoxGeometry();
 }
 
@@ -85,11 +87,10 @@ void frmMain::Option8_Click()
 {
     ui.box->setLineColour(kRemovalColour);
     ui.picCurrent->clear();
-    platform::plainCopy(ui.picCurrent->image(), 0, 0, pictures.tile.width(), pictures.tile.height(), pictures.tile,
-                        0, 0);
+    gfx::putCell(ui.picCurrent->image(), 0, 0, pictures.tile);
     ui.picCurrent->refresh();
-    boxWidth = kCell;
-    boxHeight = kCell;
+    boxWidth = kCellPixels;
+    boxHeight = kCellPixels;
     applyBoxGeometry();
 }
 
@@ -103,10 +104,10 @@ void frmMain::field1_MouseMove(double x, double y)
         boxLeft = 0;
     if (boxTop < 0)
         boxTop = 0;
-    if (boxLeft + boxWidth > kBoard)
-        boxLeft = kBoard - boxWidth;
-    if (boxTop + boxHeight > kBoard)
-        boxTop = kBoard - boxHeight;
+    if (boxLeft + boxWidth > kBoardPixels)
+        boxLeft = kBoardPixels - boxWidth;
+    if (boxTop + boxHeight > kBoardPixels)
+        boxTop = kBoardPixels - boxHeight;
     applyBoxGeometry();
 }
 
@@ -204,7 +205,7 @@ void frmMain::removeShip(double y)
     const model::shipClass ship = *playerShips.slot(slot);
     playerShips.release(slot);
     for (const model::Cell& cell : ship.cells()) {
-        platform::plainCopy(ui.field1->image(), kCell * cell.x, kCell * cell.y, kCell, kCell, pictures.tile, 0, 0);
+        gfx::putCell(ui.field1->image(), cell.x, cell.y, pictures.tile);
         playerGrid.set(cell.x, cell.y, 0);
     }
     choiceFor(ship.length)->setEnabled(true);
@@ -246,7 +247,7 @@ void frmMain::Command5_Click()
         return;
     }
 
-    sendMessage("Info:Ready");
+    sendBytes(net::kInfoReady);
     if (opponentTurn) {
         // The opponent was ready first: this side fires first.
         ui.timer1->setEnabled(false);

@@ -3,7 +3,10 @@
 #include <QLabel>
 
 #include "game/frmMain.h"
+#include "gfx/BoardGeometry.h"
+#include "gfx/ShipDrawing.h"
 #include "model/Rules.h"
+#include "net/Messages.h"
 #include "platform/Blit.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
@@ -11,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr int kCell = 30;
+using gfx::kCellPixels;
 constexpr int kHitFrames = 19;
 constexpr int kHitPitch = 32;
 constexpr int kSplashFrames = 4;
@@ -46,8 +49,8 @@ void frmMain::changeTurn()
 
 void frmMain::field2_MouseDown(double x, double y)
 {
-    shotX = static_cast<std::int16_t>(x / kCell);
-    shotY = static_cast<std::int16_t>(y / kCell);
+    shotX = static_cast<std::int16_t>(x / kCellPixels);
+    shotY = static_cast<std::int16_t>(y / kCellPixels);
     if (gameType == 2) {
         shootAtOpponent();
         return;
@@ -82,7 +85,7 @@ void frmMain::shootAtOpponent()
     shotGrid.set(shotX, shotY, 1);
     anyShotFired = true;
     awaitingResult = true;
-    sendMessage("Shot:" + QString::number(shotX) + "," + QString::number(shotY));
+    sendBytes(net::shotText(shotX, shotY));
 }
 
 void frmMain::field2_MouseMove()
@@ -94,7 +97,7 @@ void frmMain::field2_MouseMove()
 
 void frmMain::hitAnim_Timer()
 {
-    platform::maskedCopy(ui.field2->image(), kCell * shotX, kCell * shotY, kCell, kCell, pictures.hitMask,
+    platform::maskedCopy(ui.field2->image(), kCellPixels * shotX, kCellPixels * shotY, kCellPixels, kCellPixels, pictures.hitMask,
                          pictures.hit, kHitPitch * shotAnimFrame, 0);
     ++shotAnimFrame;
     ui.field2->refresh();
@@ -103,8 +106,7 @@ void frmMain::hitAnim_Timer()
 
     shotAnimFrame = 0;
     ui.hitAnim->setEnabled(false);
-    platform::plainCopy(ui.field2->image(), kCell * shotX, kCell * shotY, pictures.tile.width(),
-                        pictures.tile.height(), pictures.shipDead, 0, 0);
+    gfx::putCell(ui.field2->image(), shotX, shotY, pictures.shipDead);
     ui.field2->refresh();
     if (sunkPending) {
         play("sunk.wav");
@@ -128,8 +130,8 @@ void frmMain::hitAnim_Timer()
 
 void frmMain::missAnim_Timer()
 {
-    platform::plainCopy(ui.field2->image(), kCell * shotX, kCell * shotY, kCell, kCell, pictures.waterAnim,
-                        kCell * shotAnimFrame, 0);
+    platform::plainCopy(ui.field2->image(), kCellPixels * shotX, kCellPixels * shotY, kCellPixels, kCellPixels, pictures.waterAnim,
+                        kCellPixels * shotAnimFrame, 0);
     ++shotAnimFrame;
     ui.field2->refresh();
     if (shotAnimFrame != kSplashFrames)
@@ -137,8 +139,7 @@ void frmMain::missAnim_Timer()
 
     shotAnimFrame = 0;
     ui.missAnim->setEnabled(false);
-    platform::plainCopy(ui.field2->image(), kCell * shotX, kCell * shotY, pictures.tile.width(),
-                        pictures.tile.height(), pictures.waterMiss, 0, 0);
+    gfx::putCell(ui.field2->image(), shotX, shotY, pictures.waterMiss);
     ui.field2->refresh();
     if (gameType == 1) {
         ui.field2->setEnabled(true);

@@ -163,9 +163,9 @@ private:
     QLabel* counterFor(int length) const;
     class QRadioButton* choiceFor(int length) const;
     void shootAtOpponent();
-    void sendMessage(const QString& text);
-    void sendBytes(const std::string& bytes);
+    void sendBytes(std::string_view bytes);
     QString askName();
+    void introduceOurselves();
     void handleUser(std::string_view body);
     void handleShot(std::string_view body);
     void handleResult(std::string_view body);

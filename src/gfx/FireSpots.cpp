@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "gfx/BoardGeometry.h"
 #include "platform/Blit.h"
 #include "platform/Surface.h"
 
 namespace gfx {
 namespace {
 
-constexpr int kCell = 30;
 constexpr int kFireFrames = 19;
 constexpr int kRadarPitch = 75;
 constexpr int kRadarTicksPerTurn = 19;
@@ -47,8 +47,8 @@ bool FireSpots::tick(platform::Surface& field, const PictureSet& pictures)
     for (FireSpot& spot : entries_) {
         if (spot.burning == 0)
             break;
-        platform::maskedCopy(field.image(), kCell * spot.x, kCell * spot.y, kCell, kCell,
-                             pictures.fireMask, pictures.fire, kCell * spot.frame, 0);
+        platform::maskedCopy(field.image(), kCellPixels * spot.x, kCellPixels * spot.y, kCellPixels, kCellPixels,
+                             pictures.fireMask, pictures.fire, kCellPixels * spot.frame, 0);
         spot.frame = static_cast<std::int16_t>((spot.frame + 1) % kFireFrames);
     }
     if (entries_.back().burning != 0)
@@ -60,7 +60,7 @@ bool FireSpots::tick(platform::Surface& field, const PictureSet& pictures)
         if (spot.burning == 0)
             break;
         if (spot.backImage && spot.backImageMask)
-            platform::maskedCopy(field.image(), kCell * spot.x, kCell * spot.y, kCell, kCell,
+            platform::maskedCopy(field.image(), kCellPixels * spot.x, kCellPixels * spot.y, kCellPixels, kCellPixels,
                                  *spot.backImageMask, *spot.backImage, 0, 0);
     }
     return true;

@@ -1,12 +1,11 @@
 #include "gfx/ShipDrawing.h"
 
+#include "gfx/BoardGeometry.h"
 #include "model/Grid.h"
 #include "platform/Blit.h"
 
 namespace gfx {
 namespace {
-
-constexpr int kCell = 30;
 
 Sprite sprite(const QImage& picture, const QImage& mask)
 {
@@ -75,7 +74,7 @@ void drawShip(QImage& board, const PictureSet& pictures, const model::shipClass&
     const std::vector<Sprite> sections = shipSprites(pictures, ship.length, ship.direction);
     const std::vector<model::Cell> cells = ship.cells();
     for (std::size_t k = 0; k < sections.size() && k < cells.size(); ++k)
-        platform::maskedCopy(board, kCell * cells[k].x, kCell * cells[k].y, kCell, kCell,
+        platform::maskedCopy(board, kCellPixels * cells[k].x, kCellPixels * cells[k].y, kCellPixels, kCellPixels,
                              *sections[k].mask, *sections[k].picture, 0, 0);
 }
 
@@ -83,8 +82,13 @@ void fillBoard(QImage& board, const QImage& cellPicture)
 {
     for (int x = 0; x < model::kGridSize; ++x)
         for (int y = 0; y < model::kGridSize; ++y)
-            platform::plainCopy(board, kCell * x, kCell * y, cellPicture.width(), cellPicture.height(),
-                                cellPicture, 0, 0);
+            putCell(board, x, y, cellPicture);
+}
+
+void putCell(QImage& board, int x, int y, const QImage& cellPicture)
+{
+    platform::plainCopy(board, kCellPixels * x, kCellPixels * y, cellPicture.width(), cellPicture.height(),
+                        cellPicture, 0, 0);
 }
 
 } // namespace gfx

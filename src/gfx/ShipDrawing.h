@@ -25,4 +25,7 @@ void drawShip(QImage& board, const PictureSet& pictures, const model::shipClass&
 // Plain copies of one cell picture onto every cell of a board image.
 void fillBoard(QImage& board, const QImage& cellPicture);
 
+// A plain copy of one cell picture onto cell (x, y) of a board image.
+void putCell(QImage& board, int x, int y, const QImage& cellPicture);
+
 } // namespace gfx

@@ -3,6 +3,7 @@
 // behind it must neither crash nor touch memory outside a board.
 // The first input byte marks where the rest is cut into arrivals.
 #include <QApplication>
+#include <QFrame>
 #include <QRadioButton>
 #include <cstdint>
 #include <string_view>

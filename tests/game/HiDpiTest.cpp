@@ -1,0 +1,68 @@
+// Runs with QT_SCALE_FACTOR=2: the layout keeps its logical size, the boards
+// are scaled by whole pixels, and the mouse still names the right cells.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "WindowDriver.h"
+#include "platform/Surface.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+class HiDpi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        driver.startSinglePlayer();
+        driver.placeFleet();
+        window.Command5_Click();
+    }
+
+    void click(platform::Surface* surface, QPointF at)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &press);
+    }
+
+    testing_support::FakeServices fakes;
+    game::frmMain window{fakes.services()};
+    testing_support::WindowDriver driver{window};
+};
+
+} // namespace
+
+TEST_F(HiDpi, RunsAtTwiceTheDevicePixelsWithTheSameLogicalLayout)
+{
+    ASSERT_EQ(window.devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    EXPECT_EQ(window.size(), QSize(672, 475));
+    EXPECT_EQ(window.ui.field2->size(), QSize(302, 302));
+}
+
+TEST_F(HiDpi, BoardsAreScaledByWholePixelsWithoutBlur)
+{
+    window.ui.field2->refresh();
+    const QImage shown = window.ui.field2->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(604, 604));
+    const QImage expected = window.ui.field2->shown().scaled(600, 600, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(shown.format());
+    EXPECT_EQ(shown.copy(2, 2, 600, 600), expected);
+}
+
+TEST_F(HiDpi, MouseCoordinatesStillNameTheRightCell)
+{
+    // Widget coordinates are logical: the frame is one logical pixel wide.
+    struct Case {
+        QPointF at;
+        int x, y;
+    };
+    for (const Case& c : {Case{{1 + 4 * 30 + 15, 1 + 7 * 30 + 15}, 4, 7}, Case{{1, 1}, 0, 0},
+                          Case{{300.5, 300.5}, 9, 9}, Case{{1 + 30, 1 + 59.5}, 1, 1}}) {
+        click(window.ui.field2, c.at);
+        EXPECT_EQ(QPoint(window.shotX, window.shotY), QPoint(c.x, c.y)) << c.at.x() << "," << c.at.y();
+        driver.finishShotAnimation();
+    }
+}
