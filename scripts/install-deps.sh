@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, only those still missing.
-# Usage: scripts/install-deps.sh play|test
+# Usage: scripts/install-deps.sh play|test|measure|package
 set -euo pipefail
 
 play_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+# The desktop measurement: a virtual X server, a mouse driver, X event and window
+# tools, and screenshots (the bench directory it builds needs Google Benchmark).
+measure_packages=("${play_packages[@]}" libbenchmark-dev xvfb xdotool x11-utils imagemagick)
+# cpack -G DEB finds the program's library dependencies with file and dpkg-shlibdeps.
+package_packages=("${play_packages[@]}" file dpkg-dev)
 
 case "${1:-play}" in
   play) wanted=("${play_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  measure) wanted=("${measure_packages[@]}") ;;
+  package) wanted=("${package_packages[@]}") ;;
+  *) echo "usage: $0 play|test|measure|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,9 +3,9 @@
 #include "PixelFont.h"
 #include "Seascape.h"
 #include "SideViews.h"
+#include "SunsetIcon.h"
 
 #include <QPainter>
-#include <QRadialGradient>
 #include <cmath>
 
 namespace assetgen {
@@ -13,48 +13,6 @@ namespace {
 
 const QColor panelColour(166, 196, 240);
 const QColor olive(192, 192, 0);
-
-QImage sunsetIcon()
-{
-    const QImage art = renderSupersampled(QSize(31, 31), 8, [](QPainter& p) {
-        const double horizon = 19.5;
-        QLinearGradient sky(0, 0, 0, horizon);
-        sky.setColorAt(0.0, QColor(58, 38, 96));
-        sky.setColorAt(0.35, QColor(156, 62, 84));
-        sky.setColorAt(0.7, QColor(240, 112, 42));
-        sky.setColorAt(1.0, QColor(255, 190, 86));
-        p.fillRect(QRectF(0, 0, 31, horizon), sky);
-
-        const QPointF sun(21.0, horizon - 1.0);
-        QRadialGradient glow(sun, 11);
-        glow.setColorAt(0.0, QColor(255, 220, 130, 200));
-        glow.setColorAt(1.0, QColor(255, 160, 60, 0));
-        p.fillRect(QRectF(0, 0, 31, horizon), glow);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 236, 160));
-        p.save();
-        p.setClipRect(QRectF(0, 0, 31, horizon));
-        p.drawEllipse(sun, 5, 5);
-        p.restore();
-
-        QLinearGradient sea(0, horizon, 0, 31);
-        sea.setColorAt(0.0, QColor(44, 68, 128));
-        sea.setColorAt(1.0, QColor(14, 28, 72));
-        p.fillRect(QRectF(0, horizon, 31, 31 - horizon), sea);
-        // The sun's path on the water.
-        for (int streak = 0; streak < 6; ++streak) {
-            const double y = horizon + 1.0 + streak * 1.8;
-            const double half = 4.5 - streak * 0.55;
-            p.fillRect(QRectF(sun.x() - half + (streak % 2) * 0.8, y, 2 * half, 0.9), QColor(255, 170, 70, 200 - streak * 25));
-        }
-
-        // A warship on the horizon, drawn taller than life so it reads at this size.
-        p.translate(0, horizon + 0.6);
-        p.scale(1.0, 1.75);
-        drawWarship(p, QPointF(1.5, 0), 28.0, WarshipKind::Battleship, ShipColours::silhouette(QColor(22, 20, 32)));
-    });
-    return flattenOnto(art, Qt::black);
-}
 
 // A red ring with four arms and a small dark cross at its centre, pixel by pixel:
 // a pointer has no partial transparency. The centre pixel (15, 15) is the hot spot.
@@ -147,7 +105,7 @@ PictureList makeWindowPictures()
 {
     return {
         {"background", seascape()},
-        {"icon", sunsetIcon()},
+        {"icon", sunsetIcon(windowIconSize)},
         {"gunSight", gunSight()},
         {"battleshipSide", warshipSide(WarshipKind::Battleship, 2.5, 68)},
         {"cruiserSide", warshipSide(WarshipKind::Cruiser, 4.5, 64)},

@@ -9,6 +9,7 @@
 #include "Preview.h"
 #include "Radar.h"
 #include "Sounds.h"
+#include "SunsetIcon.h"
 #include "WaveFile.h"
 #include "WindowPictures.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
         const PictureList pictures = drawAllPictures();
         writePictures(pictures, subfolder(assets, "pictures"));
         writeSounds(subfolder(assets, "sounds"));
+        writePictures(makeDesktopIcons(), subfolder(assets, "icons"));
         if (withPreview)
             writePreviews(pictures, argv[3]);
     } catch (const std::exception& error) {
