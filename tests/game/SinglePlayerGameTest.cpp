@@ -204,3 +204,18 @@ TEST_F(SinglePlayerGame, LosingTheLastShipShowsTheComputersFleetThenTheDefeat)
         EXPECT_NE(boardAtDefeat.copy(30 * cell.x, 30 * cell.y, 30, 30), window.pictures.tile) << cell.x << "," << cell.y;
     EXPECT_FALSE(window.ui.turnTaggle->enabled());
 }
+
+TEST_F(SinglePlayerGame, ClosingTheWindowWhileABoxIsOpenRunsNoFurtherGameLogic)
+{
+    const model::shipClass* destroyer = window.computerShips.slot(7); // slots 7 to 10 hold one-cell ships
+    ASSERT_NE(destroyer, nullptr);
+    fakes.dialogs.whileOpen = [&](const QString&) { window.close(); };
+    const int known = cellsKnownToTheComputer();
+    driver.shootAt(destroyer->headX, destroyer->headY);
+    EXPECT_EQ(fakes.dialogs.messages, QStringList{"You sunk Computer's ship"});
+    EXPECT_EQ(fakes.quits, 1);
+    EXPECT_EQ(cellsKnownToTheComputer(), known) << "the computer does not fire after the end";
+    for (platform::Timer* timer : {window.ui.turnTaggle, window.ui.radarAnim, window.ui.missAnim, window.ui.fireAnim,
+                                   window.ui.hitAnim, window.ui.timer1})
+        EXPECT_FALSE(timer->enabled());
+}

@@ -1,0 +1,82 @@
+// A shot's round trip between two windows over loopback: the click sends
+// "Shot", the other window answers, and the answer is handled. Shots are spaced
+// beyond the sender's deliberate gap between two messages, so the figure is the
+// cost of the trip itself.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include "net/NetworkPlayers.h"
+#include "platform/Socket.h"
+#include "platform/Surface.h"
+
+namespace {
+
+using testing_support::ConnectedPair;
+using testing_support::eventually;
+
+// Two windows in play; the client moves first.
+std::unique_ptr<ConnectedPair> startGame()
+{
+    auto pair = std::make_unique<ConnectedPair>();
+    if (!pair->namesExchanged())
+        return nullptr;
+    pair->server->driver.placeFleet();
+    pair->client->driver.placeFleet();
+    pair->server->window.Command5_Click();
+    eventually([&] { return pair->client->window.opponentTurn; });
+    pair->client->window.Command5_Click();
+    if (!eventually([&] { return pair->server->window.inPlay; }))
+        return nullptr;
+    return pair;
+}
+
+void BM_shotRoundTrip(benchmark::State& state)
+{
+    std::unique_ptr<ConnectedPair> pair;
+    std::vector<model::Cell> water;
+    bool clientShoots = true;
+    for (auto _ : state) {
+        if (!pair || water.empty()) {
+            pair = startGame();
+            if (!pair) {
+                state.SkipWithError("could not start a network game");
+                return;
+            }
+            water.clear();
+            for (int x = 0; x < 10; ++x)
+                for (int y = 0; y < 10; ++y)
+                    if (pair->server->window.playerGrid.at(x, y) == 0 && pair->client->window.playerGrid.at(x, y) == 0)
+                        water.push_back({x, y});
+            clientShoots = true;
+        }
+        testing_support::Player& shooter = clientShoots ? *pair->client : *pair->server;
+        QTest::qWait(platform::Socket::kSendGapMs + 10); // past the gap after this side's last message
+        const model::Cell cell = water.back();
+
+        QElapsedTimer trip;
+        trip.start();
+        shooter.window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+        while (shooter.window.awaitingResult)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.SetIterationTime(static_cast<double>(trip.nsecsElapsed()) * 1e-9);
+
+        shooter.driver.finishShotAnimation();
+        if (!clientShoots)
+            water.pop_back(); // both have fired at it now
+        clientShoots = !clientShoots;
+    }
+}
+BENCHMARK(BM_shotRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
