@@ -51,12 +51,15 @@ void frmMain::receive(std::string_view bytes)
 {
     for (std::string& message : splitter_.take(bytes))
         inbox_.push_back(std::move(message));
-    // A box opened while handling one message lets further arrivals in; they join
-    // the same queue, so messages are handled one after another in their order.
+    // Handled one after another in their order; bytes taken in while a box of an
+    // earlier message is open join the same queue behind it.
     while (!inbox_.empty() && !ending()) {
         const std::string message = std::move(inbox_.front());
         inbox_.pop_front();
-        if (message == net::kStatusConnected) {
+        // The status texts belong to the handshake only: later, a peer cannot make
+        // us ask for the name again or wipe the board with them.
+        const bool handshaking = !introduced;
+        if (handshaking && isServer && message == net::kStatusConnected) {
             ui.timer1->setEnabled(false);
             ui.Frame1->show();
             ui.lblState->show();
@@ -64,7 +67,7 @@ void frmMain::receive(std::string_view bytes)
             ui.lblStatus->hide();
             sendBytes(net::kStatusGotit);
             introduceOurselves();
-        } else if (message == net::kStatusGotit) {
+        } else if (handshaking && !isServer && message == net::kStatusGotit) {
             introduceOurselves();
         } else {
             parse(message);
@@ -74,6 +77,7 @@ void frmMain::receive(std::string_view bytes)
 
 void frmMain::introduceOurselves()
 {
+    introduced = true;
     const QString name = askName();
     if (ending())
         return;

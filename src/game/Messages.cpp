@@ -84,6 +84,7 @@ void frmMain::handleShot(std::string_view body)
     if (!hit)
         gfx::putCell(ui.field1->image(), cell->x, cell->y, pictures.waterMiss);
     sendBytes(net::resultText(report.outcome));
+    lost = report.outcome == model::ShotOutcome::Kayuk;
     if (hit)
         startBurning(cell->x, cell->y);
     changeTurn();
@@ -158,6 +159,8 @@ void frmMain::appendToLog(const QString& line)
 
 void frmMain::handleRemain(std::string_view body)
 {
+    if (!lost)
+        return; // only the answer to our own defeat ends the game this way
     const net::RemainList remain = net::parseRemain(body);
     model::shipClass scratch;
     for (const net::RemainEntry& entry : remain.entries) {

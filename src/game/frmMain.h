@@ -131,12 +131,16 @@ public:
     // The game's port; tests use a free one.
     quint16 port = 1234;
 
-    // Network game bookkeeping that keeps an untrusted peer in step: play has
-    // begun, this side waits for the answer to its shot, and whether any shot
-    // has been fired by either side (the first-move tiebreak is void after one).
+    // Network game bookkeeping that keeps an untrusted peer in step: this side
+    // has given its name, play has begun, this side waits for the answer to its
+    // shot, whether any shot has been fired by either side (the first-move
+    // tiebreak is void after one), and this side has answered its own defeat
+    // (only then may the winner's ships be shown).
+    bool introduced = false;
     bool inPlay = false;
     bool awaitingResult = false;
     bool anyShotFired = false;
+    bool lost = false;
     bool isServer = false;
 
     // Where Form_Load put the game-type panel and the waiting label, in twips.

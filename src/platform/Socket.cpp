@@ -4,6 +4,7 @@
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <utility>
 
 namespace platform {
 
@@ -25,7 +26,10 @@ void Socket::drop(QTcpSocket*& socket)
         return;
     socket->disconnect(this); // our own close is not the peer going away
     socket->abort();
-    socket->deleteLater();
+    if (delivering_ > 0)
+        retired_.push_back(socket);
+    else
+        socket->deleteLater();
     socket = nullptr;
 }
 
@@ -105,7 +109,13 @@ void Socket::adopt(QTcpSocket* socket)
     // Qt stops reading from the system once this much waits unread, so a peer
     // that floods us cannot make us buffer without bound.
     socket->setReadBufferSize(kReadBufferBytes);
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { emit dataArrival(socket->bytesAvailable()); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        ++delivering_;
+        emit dataArrival(socket->bytesAvailable());
+        if (--delivering_ == 0)
+            for (QTcpSocket* retired : std::exchange(retired_, {}))
+                retired->deleteLater();
+    });
     connect(socket, &QTcpSocket::disconnected, this, [this] {
         drop(connection_);
         emit closed();

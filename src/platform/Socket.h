@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 #include <deque>
+#include <vector>
 
 class QTcpServer;
 class QTcpSocket;
@@ -62,6 +63,11 @@ private:
     QTcpSocket* connection_ = nullptr;
     QTcpSocket* pending_ = nullptr;
     std::deque<QByteArray> queue_;
+    // A connection dropped while its own data is being delivered (the peer went
+    // away while a box of that delivery was open) is deleted only once the
+    // delivery is over: its readyRead is still on the stack.
+    int delivering_ = 0;
+    std::vector<QTcpSocket*> retired_;
     QTimer gapTimer_;
     QElapsedTimer sinceLastSend_;
     QString errorString_;

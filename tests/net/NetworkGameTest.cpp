@@ -10,6 +10,7 @@
 
 using testing_support::ConnectedPair;
 using testing_support::eventually;
+using testing_support::fire;
 using testing_support::Player;
 
 namespace {
@@ -32,18 +33,6 @@ std::vector<model::Cell> waterCells(const game::frmMain& window)
             if (window.playerGrid.at(x, y) == 0)
                 cells.push_back({x, y});
     return cells;
-}
-
-// Fires at `cell` and waits for the answer and the end of its animation.
-void fire(Player& shooter, Player& target, model::Cell cell)
-{
-    ASSERT_TRUE(shooter.window.ui.field2->isEnabled());
-    shooter.window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
-    EXPECT_FALSE(shooter.window.ui.field2->isEnabled()) << "the move passes as the shot leaves";
-    ASSERT_TRUE(eventually([&] { return !shooter.window.awaitingResult || shooter.ended(); }));
-    shooter.driver.finishShotAnimation();
-    if (!shooter.ended() && !target.ended())
-        ASSERT_TRUE(eventually([&] { return target.window.ui.field2->isEnabled() || target.ended(); }));
 }
 
 } // namespace

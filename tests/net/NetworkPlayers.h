@@ -5,13 +5,25 @@
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "game/WindowDriver.h"
 #include "support/FakeServices.h"
 
 namespace testing_support {
+
+// A row of a table of cases. Its name names the test and is what a failure prints.
+struct NamedCase {
+    const char* name;
+    friend std::ostream& operator<<(std::ostream& out, const NamedCase& row) { return out << row.name; }
+};
+
+// Names the tests of a table by the names of its rows.
+inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 // A port on loopback that nothing listens on right now.
 inline quint16 freePort()
@@ -55,6 +67,19 @@ struct Player {
     game::frmMain window{fakes.services()};
     WindowDriver driver{window};
 };
+
+// Fires at `cell` and waits for the answer and the end of its animation.
+inline void fire(Player& shooter, Player& target, model::Cell cell)
+{
+    ASSERT_TRUE(shooter.window.ui.field2->isEnabled());
+    shooter.window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+    EXPECT_FALSE(shooter.window.ui.field2->isEnabled()) << "the move passes as the shot leaves";
+    ASSERT_TRUE(eventually([&] { return !shooter.window.awaitingResult || shooter.ended(); }));
+    shooter.driver.finishShotAnimation();
+    if (!shooter.ended() && !target.ended()) {
+        ASSERT_TRUE(eventually([&] { return target.window.ui.field2->isEnabled() || target.ended(); }));
+    }
+}
 
 // Server and client joined over loopback, names exchanged.
 struct ConnectedPair {

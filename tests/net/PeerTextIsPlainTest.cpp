@@ -1,0 +1,81 @@
+// Names and chat lines come from the other player: they are shown as plain text,
+// never read as markup.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "RawMatch.h"
+#include "platform/Dialogs.h"
+#include "platform/Lifetime.h"
+
+using namespace testing_support;
+
+namespace {
+
+const QString kRichName = "<b>Bob</b><img src=/etc/passwd>";
+
+TEST(PeerText, ARichTextNameIsShownLiterally)
+{
+    RawMatch match(Role::Server);
+    ASSERT_NO_FATAL_FAILURE(match.connect());
+    ASSERT_NO_FATAL_FAILURE(match.exchangeStatus());
+    ASSERT_NO_FATAL_FAILURE(match.exchangeNames("User:Anna", "User:" + kRichName.toStdString()));
+    EXPECT_EQ(match.boxes(), QStringList{kRichName + " has joined the game!"});
+
+    ASSERT_NO_FATAL_FAILURE(match.windowStarts());
+    QLabel* state = match.window().ui.lblState;
+    EXPECT_EQ(state->text(), " " + kRichName + " is still not ready, please wait .");
+    EXPECT_EQ(state->textFormat(), Qt::PlainText);
+
+    match.peer.send(net::kInfoReady);
+    ASSERT_TRUE(eventually([&] { return state->text() == "It is " + kRichName + "'s turn!"; }));
+    match.peer.send("Message:<i>hi</i>");
+    ASSERT_TRUE(eventually([&] { return !match.window().ui.txtReceive->toPlainText().isEmpty(); }));
+    EXPECT_EQ(match.window().ui.txtReceive->toPlainText(), kRichName + " -> <i>hi</i>");
+}
+
+// The real box: found while it is open, checked and closed. A second timer closes
+// whatever is open should the first miss it, so the test cannot hang.
+TEST(PeerText, TheRealMessageBoxShowsMarkupAsPlainText)
+{
+    platform::Lifetime lifetime([] {});
+    platform::WidgetDialogs dialogs(nullptr, lifetime);
+    const QString text = kRichName + " has joined the game!";
+
+    QString shownText;
+    Qt::TextFormat shownFormat = Qt::AutoText;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        seen = true;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == text) {
+                shownText = label->text();
+                shownFormat = label->textFormat();
+            }
+        box->accept();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+    });
+    poll.start();
+    watchdog.start(3000);
+    dialogs.message(text);
+
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(shownText, text);
+    EXPECT_EQ(shownFormat, Qt::PlainText);
+}
+
+} // namespace
