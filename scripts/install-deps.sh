@@ -6,8 +6,9 @@ set -euo pipefail
 play_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
 # The desktop measurement: a virtual X server, a mouse driver, X event and window
-# tools, and screenshots (the bench directory it builds needs Google Benchmark).
-measure_packages=("${play_packages[@]}" libbenchmark-dev xvfb xdotool x11-utils imagemagick)
+# tools, and screenshots (the bench directory it builds needs Google Benchmark and
+# Google Test).
+measure_packages=("${play_packages[@]}" libbenchmark-dev libgtest-dev xvfb xdotool x11-utils imagemagick)
 # cpack -G DEB finds the program's library dependencies with file and dpkg-shlibdeps.
 package_packages=("${play_packages[@]}" file dpkg-dev)
 

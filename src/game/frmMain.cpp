@@ -43,6 +43,9 @@ frmMain::frmMain(Services services, QWidget* parent)
     buildControls();
     connectEvents();
     Form_Load();
+    // The ship choice selected by design starts with its preview and outline, as
+    // if it had been clicked.
+    Option4_Click();
 }
 
 frmMain::~frmMain() = default;

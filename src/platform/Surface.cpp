@@ -17,6 +17,11 @@ Surface::Surface(QSize drawingArea, QColor background, QWidget* parent)
 
 void Surface::refresh()
 {
+    // Every write to image_ detaches it from shown_ and so changes its cache key:
+    // the same key means nothing was drawn since the last refresh, and the screen
+    // shows it already. The timers refresh whether or not they drew anything.
+    if (image_.cacheKey() == shown_.cacheKey())
+        return;
     shown_ = image_; // shared until the next copy writes to image_
     update();
 }

@@ -46,6 +46,16 @@ TEST_F(Placing, SinglePlayerStartLaysOutTheComputerFleetAndShowsTheChooser)
     EXPECT_EQ(driver.cell(window.ui.field1, 4, 4), window.pictures.tile);
 }
 
+TEST_F(Placing, BattleshipIsTheFirstChoiceWithItsPreviewAndOutline)
+{
+    EXPECT_TRUE(window.ui.Option4->isChecked());
+    EXPECT_EQ(outline(), QSize(120, 30));
+    const QImage preview = window.ui.picCurrent->shown();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NE(preview.pixel(30 * k + 15, 15), QColor(166, 196, 240).rgb()) << "section " << k;
+    EXPECT_EQ(preview.pixel(135, 15), QColor(166, 196, 240).rgb());
+}
+
 TEST_F(Placing, OutlineFollowsThePointerAndStaysOnTheBoard)
 {
     struct Case {

@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/Blit.h"
@@ -37,4 +39,55 @@ TEST(Surface, ReportsMouseOnlyInsideTheDrawingArea)
     ASSERT_EQ(presses.size(), 2u);
     EXPECT_EQ(presses[0], QPointF(0, 0));
     EXPECT_EQ(presses[1], QPointF(299, 299));
+}
+
+namespace {
+
+// Counts what reaches the screen.
+class CountingSurface : public platform::Surface {
+public:
+    using Surface::Surface;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        Surface::paintEvent(event);
+    }
+};
+
+} // namespace
+
+TEST(Surface, RefreshRepaintsOnlyWhenSomethingWasDrawn)
+{
+    CountingSurface surface(QSize(300, 300), Qt::white);
+    surface.show();
+    QCoreApplication::processEvents();
+    const int settled = surface.paints;
+
+    surface.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(surface.paints, settled) << "nothing drawn: the screen already shows it";
+
+    QImage red(30, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    platform::plainCopy(surface.image(), 400, 400, 30, 30, red, 0, 0); // wholly off the picture
+    surface.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(surface.paints, settled);
+
+    int expected = settled;
+    const std::function<void()> draws[] = {
+        [&] { platform::plainCopy(surface.image(), 0, 0, 30, 30, red, 0, 0); },
+        [&] { QPainter(&surface.image()).fillRect(10, 10, 5, 5, Qt::blue); },
+        [&] { surface.clear(); },
+    };
+    for (const auto& draw : draws) {
+        draw();
+        surface.refresh();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(surface.paints, ++expected);
+        EXPECT_EQ(surface.shown(), surface.image());
+    }
 }
