@@ -33,12 +33,12 @@ void installFontSubstitutes()
     QFont::insertSubstitution("Arial", "Liberation Sans");
 }
 
-QLabel* makeLabel(const ControlSpec& spec, QWidget* container)
+QLabel* makeLabel(const ControlSpec& row, QWidget* container)
 {
-    auto* label = new QLabel(text(spec.text), container);
+    auto* label = new QLabel(text(row.text), container);
     label->setTextFormat(Qt::PlainText); // peer names end up in labels
-    label->setAlignment((spec.flags & Centred) ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
-    if (spec.flags & Border)
+    label->setAlignment((row.flags & Centred) ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
+    if (row.flags & Border)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
 }
@@ -50,11 +50,11 @@ ControlFactory::ControlFactory(QWidget* window) : window_(window)
     installFontSubstitutes();
 }
 
-QRect ControlFactory::pixelGeometry(const ControlSpec& spec)
+QRect ControlFactory::pixelGeometry(const ControlSpec& row)
 {
-    if (spec.flags & Pixels)
-        return QRect(int(spec.left), int(spec.top), int(spec.width), int(spec.height));
-    return QRect(toPixels(spec.left), toPixels(spec.top), toPixels(spec.width), toPixels(spec.height));
+    if (row.flags & Pixels)
+        return QRect(int(row.left), int(row.top), int(row.width), int(row.height));
+    return QRect(toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height));
 }
 
 QColor ControlFactory::colour(Colour value, const QPalette& system)
@@ -67,53 +67,53 @@ QColor ControlFactory::colour(Colour value, const QPalette& system)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-QFont ControlFactory::font(const Font& spec)
+QFont ControlFactory::font(const Font& wanted)
 {
-    QFont font(text(spec.face));
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
+    QFont font(text(wanted.face));
+    font.setPixelSize(static_cast<int>(std::lround(wanted.points * 96.0 / 72.0)));
+    font.setBold(wanted.bold);
     return font;
 }
 
 std::map<QString, QWidget*> ControlFactory::build(std::span<const ControlSpec> table)
 {
     std::map<QString, QWidget*> controls{{"frmMain", window_}};
-    for (const ControlSpec& spec : table) {
-        auto container = controls.find(text(spec.container));
+    for (const ControlSpec& row : table) {
+        auto container = controls.find(text(row.container));
         if (container == controls.end())
-            throw std::logic_error("container listed after its child: " + std::string(spec.name));
-        QWidget* widget = create(spec, container->second);
-        widget->setObjectName(text(spec.name));
-        style(widget, spec);
-        controls.emplace(text(spec.name), widget);
+            throw std::logic_error("container listed after its child: " + std::string(row.name));
+        QWidget* widget = create(row, container->second);
+        widget->setObjectName(text(row.name));
+        style(widget, row);
+        controls.emplace(text(row.name), widget);
     }
     return controls;
 }
 
-QWidget* ControlFactory::create(const ControlSpec& spec, QWidget* container)
+QWidget* ControlFactory::create(const ControlSpec& row, QWidget* container)
 {
-    const QRect geometry = pixelGeometry(spec);
+    const QRect geometry = pixelGeometry(row);
     const QPalette& system = QApplication::palette();
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Frame: {
         auto* frame = new QFrame(container);
-        if (spec.flags & Border)
+        if (row.flags & Border)
             frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         return frame;
     }
     case Kind::Label:
-        return makeLabel(spec, container);
+        return makeLabel(row, container);
     case Kind::Option: {
-        auto* option = new QRadioButton(text(spec.text), container);
-        option->setChecked(spec.flags & Checked);
+        auto* option = new QRadioButton(text(row.text), container);
+        option->setChecked(row.flags & Checked);
         return option;
     }
     case Kind::Button:
-        return new QPushButton(text(spec.text), container);
+        return new QPushButton(text(row.text), container);
     case Kind::TextLine: {
         auto* line = new QLineEdit(container);
-        if (spec.maxLength > 0)
-            line->setMaxLength(spec.maxLength);
+        if (row.maxLength > 0)
+            line->setMaxLength(row.maxLength);
         return line;
     }
     case Kind::TextLog: {
@@ -123,53 +123,53 @@ QWidget* ControlFactory::create(const ControlSpec& spec, QWidget* container)
     }
     case Kind::Surface: {
         const QSize area = geometry.size() - QSize(2 * platform::Surface::kFrame, 2 * platform::Surface::kFrame);
-        return new platform::Surface(area, colour(spec.background, system), container);
+        return new platform::Surface(area, colour(row.background, system), container);
     }
     case Kind::Picture: {
         auto* picture = new QLabel(container);
-        if (spec.flags & Border)
+        if (row.flags & Border)
             picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return picture;
     }
     case Kind::Outline:
-        return new platform::OutlineShape(spec.lineWidth, colour(spec.foreground, system), container);
+        return new platform::OutlineShape(row.lineWidth, colour(row.foreground, system), container);
     }
     throw std::logic_error("unknown control kind");
 }
 
-void ControlFactory::style(QWidget* widget, const ControlSpec& spec)
+void ControlFactory::style(QWidget* widget, const ControlSpec& row)
 {
     const QPalette& system = QApplication::palette();
-    if (spec.kind != Kind::Surface)
-        widget->setGeometry(pixelGeometry(spec));
+    if (row.kind != Kind::Surface)
+        widget->setGeometry(pixelGeometry(row));
     else
-        widget->move(pixelGeometry(spec).topLeft());
-    widget->setFont(font(spec.font));
+        widget->move(pixelGeometry(row).topLeft());
+    widget->setFont(font(row.font));
 
     QPalette palette = widget->palette();
-    if (spec.background != kNone && spec.kind != Kind::Outline) {
-        const QColor background = colour(spec.background, system);
+    if (row.background != kNone && row.kind != Kind::Outline) {
+        const QColor background = colour(row.background, system);
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::Base, background);
         palette.setColor(QPalette::Button, background);
         widget->setAutoFillBackground(true);
     }
-    if (spec.foreground != kNone && spec.kind != Kind::Outline) {
-        const QColor foreground = colour(spec.foreground, system);
+    if (row.foreground != kNone && row.kind != Kind::Outline) {
+        const QColor foreground = colour(row.foreground, system);
         palette.setColor(QPalette::WindowText, foreground);
         palette.setColor(QPalette::Text, foreground);
         palette.setColor(QPalette::ButtonText, foreground);
     }
     widget->setPalette(palette);
 
-    if (auto* label = qobject_cast<QLabel*>(widget); label && (spec.flags & AutoSize))
+    if (auto* label = qobject_cast<QLabel*>(widget); label && (row.flags & AutoSize))
         label->adjustSize();
     // The substitute face runs a little wider than the one the layout was drawn
     // with; an option's caption may overhang its box rather than be cut off.
-    if (spec.kind == Kind::Option && widget->sizeHint().width() > widget->width())
+    if (row.kind == Kind::Option && widget->sizeHint().width() > widget->width())
         widget->resize(widget->sizeHint().width(), widget->height());
-    widget->setEnabled(!(spec.flags & Disabled));
-    widget->setVisible(!(spec.flags & Hidden));
+    widget->setEnabled(!(row.flags & Disabled));
+    widget->setVisible(!(row.flags & Hidden));
 }
 
 } // namespace game

@@ -15,13 +15,13 @@ public:
 
     std::map<QString, QWidget*> build(std::span<const ControlSpec> table);
 
-    static QRect pixelGeometry(const ControlSpec& spec);
+    static QRect pixelGeometry(const ControlSpec& row);
     static QColor colour(Colour value, const QPalette& system);
-    static QFont font(const Font& spec);
+    static QFont font(const Font& wanted);
 
 private:
-    QWidget* create(const ControlSpec& spec, QWidget* container);
-    void style(QWidget* widget, const ControlSpec& spec);
+    QWidget* create(const ControlSpec& row, QWidget* container);
+    void style(QWidget* widget, const ControlSpec& row);
 
     QWidget* window_;
 };

@@ -79,9 +79,9 @@ std::span<const ControlSpec> controlTable()
 
 const ControlSpec& controlSpec(std::string_view name)
 {
-    for (const ControlSpec& spec : kControls)
-        if (spec.name == name)
-            return spec;
+    for (const ControlSpec& row : kControls)
+        if (row.name == name)
+            return row;
     throw std::out_of_range("no control " + std::string(name));
 }
 
