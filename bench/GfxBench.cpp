@@ -1,6 +1,5 @@
 // Drawing costs: one masked copy of a cell sprite, one tick of the burning cells
 // and one of the radar. Runs offscreen; no screen refresh is measured.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "gfx/FireSpots.h"
@@ -55,13 +54,3 @@ void BM_radarTick(benchmark::State& state)
 BENCHMARK(BM_radarTick);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

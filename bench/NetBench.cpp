@@ -2,7 +2,7 @@
 // "Shot", the other window answers, and the answer is handled. Shots are spaced
 // beyond the sender's deliberate gap between two messages, so the figure is the
 // cost of the trip itself.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
@@ -70,13 +70,3 @@ void BM_shotRoundTrip(benchmark::State& state)
 BENCHMARK(BM_shotRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
