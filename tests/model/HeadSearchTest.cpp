@@ -10,14 +10,9 @@
 using model::Cell;
 using model::kHorizontal;
 using model::kVertical;
+using testing_support::ShipAt;
 
 namespace {
-
-struct ShipAt {
-    int x, y;
-    std::int16_t dir;
-    int length;
-};
 
 // Ships along every edge, and two in row 4 with one water cell between them.
 constexpr ShipAt kShips[] = {

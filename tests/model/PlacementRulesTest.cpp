@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PutShip.h"
 #include "model/Rules.h"
 
 using model::checkValidity;
@@ -8,16 +9,7 @@ using model::Grid;
 using model::kGridSize;
 using model::kHorizontal;
 using model::kVertical;
-
-namespace {
-
-struct ShipAt {
-    int x, y;
-    std::int16_t dir;
-    int length;
-};
-
-} // namespace
+using testing_support::ShipAt;
 
 TEST(PlacementRules, NeighbourhoodIsTheShipWithAMarginCutToTheBoard)
 {

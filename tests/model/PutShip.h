@@ -9,6 +9,13 @@
 
 namespace testing_support {
 
+// A ship written as a test table reads it: head, direction, length.
+struct ShipAt {
+    int x, y;
+    std::int16_t dir;
+    int length;
+};
+
 // Puts a ship in a fleet slot and writes it on the grid, as the game's placement does.
 inline model::shipClass& putShip(model::Grid& grid, model::Fleet& fleet, int slot, int x, int y,
                                  int length, std::int16_t dir)
