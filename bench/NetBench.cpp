@@ -19,10 +19,8 @@ using testing_support::eventually;
 std::unique_ptr<ConnectedPair> startGame()
 {
     auto pair = std::make_unique<ConnectedPair>();
-    if (!pair->namesExchanged())
+    if (!pair->fleetsPlaced())
         return nullptr;
-    pair->server->driver.placeFleet();
-    pair->client->driver.placeFleet();
     pair->server->window.Command5_Click();
     eventually([&] { return pair->client->window.opponentTurn; });
     pair->client->window.Command5_Click();

@@ -58,11 +58,9 @@ TEST(NetworkGame, HandshakeNamesAndBoards)
 TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
 {
     ConnectedPair pair;
-    ASSERT_TRUE(pair.namesExchanged());
+    ASSERT_TRUE(pair.fleetsPlaced());
     Player& server = *pair.server;
     Player& client = *pair.client;
-    server.driver.placeFleet();
-    client.driver.placeFleet();
 
     // The server is ready first; the client, pressing Start second, moves first.
     server.window.Command5_Click();

@@ -96,6 +96,16 @@ struct ConnectedPair {
         });
     }
 
+    // Names exchanged, then both fleets placed (the same layout on both sides).
+    bool fleetsPlaced()
+    {
+        if (!namesExchanged())
+            return false;
+        server->driver.placeFleet();
+        client->driver.placeFleet();
+        return true;
+    }
+
     quint16 port;
     std::unique_ptr<Player> server = std::make_unique<Player>("Anna");
     std::unique_ptr<Player> client = std::make_unique<Player>("Ben");

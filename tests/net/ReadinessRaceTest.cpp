@@ -46,11 +46,9 @@ void pressStartSecond(Player& second)
 TEST_P(FirstMove, GoesToExactlyOneSideAndTheMovesAlternate)
 {
     ConnectedPair pair;
-    ASSERT_TRUE(pair.namesExchanged());
+    ASSERT_TRUE(pair.fleetsPlaced());
     Player& server = *pair.server;
     Player& client = *pair.client;
-    server.driver.placeFleet();
-    client.driver.placeFleet();
 
     switch (GetParam().order) {
     case StartOrder::BothBeforeEitherHears: // no event is handled in between
