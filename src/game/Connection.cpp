@@ -2,6 +2,8 @@
 // messages, the names, reading every arrival, and the end when the peer goes.
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 #include "game/frmMain.h"
 #include "net/Cp1252.h"
@@ -14,9 +16,14 @@
 
 namespace game {
 
-void frmMain::sendBytes(std::string_view bytes)
+void frmMain::sendBytes(std::string_view message)
 {
-    ui.Winsock->sendData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    link_.send(message);
+}
+
+net::Link::Clock frmMain::now() const
+{
+    return net::Link::Clock(clock_.elapsed());
 }
 
 void frmMain::Winsock_ConnectionRequest(qintptr requestID)
@@ -24,10 +31,12 @@ void frmMain::Winsock_ConnectionRequest(qintptr requestID)
     ui.Winsock->close(); // no more listening: a second client is never taken
     ui.Winsock->accept(requestID);
     isServer = true;
+    watchPeer();
 }
 
 void frmMain::Winsock_Connect()
 {
+    watchPeer();
     ui.timer1->setEnabled(false);
     ui.lblStatus->hide();
     sendBytes(net::kStatusConnected);
@@ -37,6 +46,21 @@ void frmMain::Winsock_Connect()
     ui.Frame1->show();
     ui.lblState->show();
     ui.Command5->show();
+}
+
+void frmMain::watchPeer()
+{
+    const auto& wire = link_.settings();
+    peerWatch_.start(int(std::min(wire.heartbeat, wire.silenceLimit / 4).count()));
+}
+
+void frmMain::checkOnPeer()
+{
+    link_.beat();
+    if (ui.Winsock->bytesAvailable() > 0)
+        link_.peerActive(now()); // it has spoken; we have not read it yet (a box is open)
+    if (link_.peerGone(now()))
+        Winsock_Close();
 }
 
 void frmMain::Winsock_DataArrival()
@@ -49,29 +73,61 @@ void frmMain::Winsock_DataArrival()
 
 void frmMain::receive(std::string_view bytes)
 {
-    for (std::string& message : splitter_.take(bytes))
-        inbox_.push_back(std::move(message));
-    // Handled one after another in their order; bytes taken in while a box of an
-    // earlier message is open join the same queue behind it.
-    while (!inbox_.empty() && !ending()) {
-        const std::string message = std::move(inbox_.front());
-        inbox_.pop_front();
-        // The status texts belong to the handshake only: later, a peer cannot make
-        // us ask for the name again or wipe the board with them.
-        const bool handshaking = !introduced;
-        if (handshaking && isServer && message == net::kStatusConnected) {
-            ui.timer1->setEnabled(false);
-            ui.Frame1->show();
-            ui.lblState->show();
-            ui.Command5->show();
-            ui.lblStatus->hide();
-            sendBytes(net::kStatusGotit);
-            introduceOurselves();
-        } else if (handshaking && !isServer && message == net::kStatusGotit) {
-            introduceOurselves();
-        } else {
-            parse(message);
-        }
+    link_.take(bytes, now());
+    handleIncoming();
+}
+
+net::Expected frmMain::expectedNow() const
+{
+    return {
+        .shot = inPlay && opponentTurn,
+        .result = awaitingResult,
+        .ready = gameType == 2 && !inPlay && !opponentTurn,
+        .remain = lost,
+    };
+}
+
+void frmMain::handleIncoming()
+{
+    // Messages are handled one after another in their order, each read against the
+    // state the one before it left. Bytes taken in while a box of an earlier message
+    // is open wait behind it: the loop that opened the box goes on with them.
+    if (handlingIncoming_)
+        return;
+    handlingIncoming_ = true;
+    while (!ending()) {
+        const auto message = link_.next(expectedNow(), now());
+        if (!message)
+            break;
+        dispatch(*message);
+    }
+    handlingIncoming_ = false;
+    if (ending())
+        return;
+    if (const auto due = link_.deliveryDue())
+        deliveryTimer_.start(int(std::max<qint64>(0, (*due - now()).count())));
+    else
+        deliveryTimer_.stop();
+}
+
+void frmMain::dispatch(const std::string& message)
+{
+    // The status texts belong to the handshake only: later, a peer cannot make us
+    // ask for the name again or wipe the board with them.
+    const bool handshaking = !introduced;
+    if (handshaking && isServer && message == net::kStatusConnected) {
+        ui.timer1->setEnabled(false);
+        ui.Frame1->show();
+        ui.lblState->show();
+        ui.Command5->show();
+        ui.lblStatus->hide();
+        sendBytes(net::kStatusGotit);
+        introduceOurselves();
+    } else if (handshaking && !isServer && message == net::kStatusGotit) {
+        link_.announce(); // before our name: see net/Framing.h
+        introduceOurselves();
+    } else {
+        parse(message);
     }
 }
 
@@ -101,6 +157,10 @@ QString frmMain::GetUser() const
 
 void frmMain::Winsock_Close()
 {
+    // The peer's socket closing and its silence may both report that it left.
+    if (std::exchange(peerLeft_, true))
+        return;
+    peerWatch_.stop();
     message(opponentName + " has quit his game!");
     endProgram();
 }

@@ -100,14 +100,14 @@ void frmMain::handleResult(std::string_view word)
         return;
     awaitingResult = false;
     if (*outcome == model::ShotOutcome::Miss) {
+        shotAnimations.splash(shotX, shotY);
         ui.missAnim->setEnabled(true);
         play("miss.wav");
         return;
     }
-    ui.hitAnim->setEnabled(true);
     const bool sunk = *outcome != model::ShotOutcome::Wound;
-    if (sunk)
-        sunkPending = true;
+    shotAnimations.explode(shotX, shotY, sunk);
+    ui.hitAnim->setEnabled(true);
     if (*outcome == model::ShotOutcome::Kayuk)
         sendBytes(net::remainText(playerShips));
     play("bang.wav");

@@ -7,7 +7,6 @@
 #include "gfx/ShipDrawing.h"
 #include "model/Rules.h"
 #include "net/Messages.h"
-#include "platform/Blit.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
@@ -15,9 +14,6 @@ namespace game {
 namespace {
 
 using gfx::kCellPixels;
-constexpr int kHitFrames = 19;
-constexpr int kHitPitch = 32;
-constexpr int kSplashFrames = 4;
 const QColor kLightBlue(166, 196, 240);
 const QColor kTeal(0, 192, 192);
 
@@ -66,14 +62,17 @@ void frmMain::field2_MouseDown(double x, double y)
         ui.hitAnim->setEnabled(true);
         play("bang.wav");
         const model::Cell head = model::headSearch(computerGrid, shotX, shotY);
+        bool sinks = false;
         for (int slot = 1; slot <= model::Fleet::kSlots; ++slot) {
             model::shipClass* ship = computerShips.slot(slot);
             if (ship && ship->headX == head.x && ship->headY == head.y && ship->cripple())
-                sunkPending = true;
+                sinks = true;
         }
+        shotAnimations.explode(shotX, shotY, sinks);
     } else {
         ui.missAnim->setEnabled(true);
         play("miss.wav");
+        shotAnimations.splash(shotX, shotY);
     }
 }
 
@@ -97,18 +96,19 @@ void frmMain::field2_MouseMove()
 
 void frmMain::hitAnim_Timer()
 {
-    platform::maskedCopy(ui.field2->image(), kCellPixels * shotX, kCellPixels * shotY, kCellPixels, kCellPixels, pictures.hitMask,
-                         pictures.hit, kHitPitch * shotAnimFrame, 0);
-    ++shotAnimFrame;
-    ui.field2->refresh();
-    if (shotAnimFrame != kHitFrames)
-        return;
+    const auto ended = shotAnimations.tickExplosions(*ui.field2, pictures);
+    if (shotAnimations.explosions().empty())
+        ui.hitAnim->setEnabled(false);
+    for (const gfx::ShotAnimation& explosion : ended) {
+        if (ending())
+            return;
+        explosionEnded(explosion);
+    }
+}
 
-    shotAnimFrame = 0;
-    ui.hitAnim->setEnabled(false);
-    gfx::putCell(ui.field2->image(), shotX, shotY, pictures.shipDead);
-    ui.field2->refresh();
-    if (sunkPending) {
+void frmMain::explosionEnded(const gfx::ShotAnimation& explosion)
+{
+    if (explosion.sinks) {
         play("sunk.wav");
         if (gameType == 1) {
             message("You sunk " + opponentName + "'s ship");
@@ -120,7 +120,6 @@ void frmMain::hitAnim_Timer()
                 return;
             }
         }
-        sunkPending = false;
     }
     if (gameType == 1) {
         ui.field2->setEnabled(true);
@@ -130,18 +129,10 @@ void frmMain::hitAnim_Timer()
 
 void frmMain::missAnim_Timer()
 {
-    platform::plainCopy(ui.field2->image(), kCellPixels * shotX, kCellPixels * shotY, kCellPixels, kCellPixels, pictures.waterAnim,
-                        kCellPixels * shotAnimFrame, 0);
-    ++shotAnimFrame;
-    ui.field2->refresh();
-    if (shotAnimFrame != kSplashFrames)
-        return;
-
-    shotAnimFrame = 0;
-    ui.missAnim->setEnabled(false);
-    gfx::putCell(ui.field2->image(), shotX, shotY, pictures.waterMiss);
-    ui.field2->refresh();
-    if (gameType == 1) {
+    const auto ended = shotAnimations.tickSplashes(*ui.field2, pictures);
+    if (shotAnimations.splashes().empty())
+        ui.missAnim->setEnabled(false);
+    if (gameType == 1 && !ended.empty()) {
         ui.field2->setEnabled(true);
         changeTurn();
     }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "net/Link.h"
+
 namespace platform {
 class Dialogs;
 class Lifetime;
@@ -20,6 +22,8 @@ struct Services {
     platform::Random& random;
     platform::Lifetime& lifetime;
     std::function<std::string()> userName;
+    // How this side speaks the wire; tests shorten the times.
+    net::LinkSettings wire{};
 };
 
 } // namespace game

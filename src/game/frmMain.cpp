@@ -35,8 +35,12 @@ T* control(const std::map<QString, QWidget*>& controls, const char* name)
 frmMain::frmMain(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      services_(std::move(services))
+      services_(std::move(services)),
+      link_(services_.wire, [this](std::string bytes, net::Pacing pacing) {
+          ui.Winsock->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
+      })
 {
+    clock_.start();
     setWindowTitle("Brovanti - Harrowtide");
     setWindowIcon(QPixmap::fromImage(pictures.icon));
     setFixedSize(kClientWidth, kClientHeight);
@@ -180,6 +184,15 @@ void frmMain::connectEvents()
     connect(ui.txtReply, &QLineEdit::returnPressed, this, [this] { txtReply_KeyPress(13); });
     connect(ui.txtReceive, &QPlainTextEdit::textChanged, this, [this] { txtReceive_Change(); });
     ui.txtReceive->installEventFilter(this);
+    deliveryTimer_.setSingleShot(true);
+    connect(&deliveryTimer_, &QTimer::timeout, this, [this] {
+        if (!ending())
+            handleIncoming();
+    });
+    connect(&peerWatch_, &QTimer::timeout, this, [this] {
+        if (!ending())
+            checkOnPeer();
+    });
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -230,6 +243,8 @@ void frmMain::endProgram()
     services_.lifetime.endProgram(); // first, so that nothing below starts game logic again
     for (platform::Timer* timer : {ui.turnTaggle, ui.radarAnim, ui.missAnim, ui.fireAnim, ui.hitAnim, ui.timer1})
         timer->setEnabled(false);
+    deliveryTimer_.stop();
+    peerWatch_.stop();
     ui.Winsock->flushAndClose(); // what is queued still reaches the peer
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,10 +14,11 @@
 #include "game/Services.h"
 #include "gfx/FireSpots.h"
 #include "gfx/PictureSet.h"
+#include "gfx/ShotAnimations.h"
 #include "gfx/Sprite.h"
 #include "model/Fleet.h"
 #include "model/Grid.h"
-#include "net/ArrivalSplitter.h"
+#include "net/Link.h"
 
 namespace game {
 
@@ -69,7 +71,7 @@ public:
     void Winsock_ConnectionRequest(qintptr requestID);
     void Winsock_Connect();
     void Winsock_DataArrival();
-    // Takes bytes from the peer: splits them into messages and handles each in order.
+    // Takes bytes from the peer and handles every message that is complete, in order.
     void receive(std::string_view bytes);
     void Winsock_Close();
     void parse(const std::string& info);
@@ -120,9 +122,8 @@ public:
     bool playerTurn = false;
     bool opponentTurn = false;
     QString statusMessage;
-    std::int16_t shotX = 0, shotY = 0;
-    bool sunkPending = false;
-    std::int16_t shotAnimFrame = 0;
+    std::int16_t shotX = 0, shotY = 0; // the cell of the user's last shot
+    gfx::ShotAnimations shotAnimations;
 
     // The placement outline over field1, in field1's pixels. Its shape tells the
     // orientation: horizontal when it is at least as wide as it is high.
@@ -167,7 +168,13 @@ private:
     QLabel* counterFor(int length) const;
     class QRadioButton* choiceFor(int length) const;
     void shootAtOpponent();
-    void sendBytes(std::string_view bytes);
+    void sendBytes(std::string_view message);
+    void handleIncoming();
+    void dispatch(const std::string& message);
+    net::Expected expectedNow() const;
+    net::Link::Clock now() const;
+    void watchPeer();
+    void checkOnPeer();
     QString askName();
     void introduceOurselves();
     void handleUser(std::string_view body);
@@ -180,14 +187,21 @@ private:
     void appendToLog(const QString& line);
     void startBurning(int x, int y);
     void play(const char* waveFile);
+    void explosionEnded(const gfx::ShotAnimation& explosion);
     void message(const QString& text);
     void showWaiting(QLabel* label);
     void stopWaiting();
     void connectionFailed(const QString& reason);
 
     Services services_;
-    net::ArrivalSplitter splitter_;
-    std::deque<std::string> inbox_;
+    net::Link link_;
+    QElapsedTimer clock_;
+    // Free text from a peer that does not frame goes out when the wire has been quiet.
+    QTimer deliveryTimer_;
+    // Heartbeats out, and silence in, once the connection is made.
+    QTimer peerWatch_;
+    bool handlingIncoming_ = false;
+    bool peerLeft_ = false;
 };
 
 } // namespace game

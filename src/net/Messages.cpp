@@ -70,6 +70,7 @@ const std::vector<std::string>& fixedMessages()
     static const std::vector<std::string> texts = {
         std::string(kStatusConnected),  std::string(kStatusGotit),
         std::string(kInfoReady),        std::string(kInfoTiebreak),
+        std::string(kInfoFrames),
         resultText(ShotOutcome::Miss),  resultText(ShotOutcome::Wound),
         resultText(ShotOutcome::Dead),  resultText(ShotOutcome::Kayuk),
     };

@@ -27,9 +27,14 @@ inline constexpr std::string_view kInfoReady = "Info:Ready";
 // ignores it, as it ignores any Info body other than "Ready". Its body must not begin
 // with "Ready", or the receiver could not tell it from "Info:Ready" joined to a message.
 inline constexpr std::string_view kInfoTiebreak = "Info:Tiebreak";
-// The two Info bodies.
+// "I read framed messages." Each side sends it once, unframed, before it frames
+// anything (see Framing.h). A peer that only knows the standard messages ignores it
+// as it ignores the tiebreak; its body does not begin with "Ready" either.
+inline constexpr std::string_view kInfoFrames = "Info:Frames";
+// The Info bodies.
 inline constexpr std::string_view kReadyBody = kInfoReady.substr(kCommandInfo.size() + 1);
 inline constexpr std::string_view kTiebreakBody = kInfoTiebreak.substr(kCommandInfo.size() + 1);
+inline constexpr std::string_view kFramesBody = kInfoFrames.substr(kCommandInfo.size() + 1);
 
 // Message texts as the sender writes them. The bytes are Windows-1252: names and
 // chat lines are encoded (encodeCp1252) before they come here.

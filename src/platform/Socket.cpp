@@ -6,7 +6,29 @@
 #include <QTcpSocket>
 #include <utility>
 
+#ifdef __linux__
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace platform {
+namespace {
+
+void keepAlive(QTcpSocket* socket)
+{
+    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+#ifdef __linux__
+    const int fd = int(socket->socketDescriptor());
+    const auto set = [fd](int option, int value) { setsockopt(fd, IPPROTO_TCP, option, &value, sizeof value); };
+    set(TCP_KEEPIDLE, Socket::kKeepAliveIdleSeconds);
+    set(TCP_KEEPINTVL, Socket::kKeepAliveIntervalSeconds);
+    set(TCP_KEEPCNT, Socket::kKeepAliveProbes);
+    set(TCP_USER_TIMEOUT, Socket::kUserTimeoutMs);
+#endif
+}
+
+} // namespace
 
 Socket::Socket(QObject* parent) : QObject(parent)
 {
@@ -106,6 +128,7 @@ void Socket::adopt(QTcpSocket* socket)
 {
     connection_ = socket;
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    keepAlive(socket);
     // Qt stops reading from the system once this much waits unread, so a peer
     // that floods us cannot make us buffer without bound.
     socket->setReadBufferSize(kReadBufferBytes);
@@ -128,27 +151,27 @@ bool Socket::isConnected() const
     return connection_ && connection_->state() == QAbstractSocket::ConnectedState;
 }
 
-void Socket::sendData(const QByteArray& message)
+void Socket::sendData(const QByteArray& message, bool spaced)
 {
-    queue_.push_back(message);
+    queue_.push_back({message, spaced});
     if (!gapTimer_.isActive())
         writeNext();
 }
 
 void Socket::writeNext()
 {
-    if (queue_.empty() || !isConnected())
-        return;
-    if (sinceLastSend_.isValid() && sinceLastSend_.elapsed() < kSendGapMs) {
-        gapTimer_.start(kSendGapMs - int(sinceLastSend_.elapsed()));
-        return;
+    while (!queue_.empty() && isConnected()) {
+        const bool spaced = queue_.front().spaced;
+        if (spaced && sinceLastSend_.isValid() && sinceLastSend_.elapsed() < kSendGapMs) {
+            gapTimer_.start(kSendGapMs - int(sinceLastSend_.elapsed()));
+            return;
+        }
+        connection_->write(queue_.front().bytes);
+        connection_->flush();
+        queue_.pop_front();
+        if (spaced)
+            sinceLastSend_.start();
     }
-    connection_->write(queue_.front());
-    connection_->flush();
-    queue_.pop_front();
-    sinceLastSend_.start();
-    if (!queue_.empty())
-        gapTimer_.start(kSendGapMs);
 }
 
 QByteArray Socket::getData()
@@ -156,12 +179,22 @@ QByteArray Socket::getData()
     return connection_ ? connection_->readAll() : QByteArray();
 }
 
+qint64 Socket::bytesAvailable() const
+{
+    return connection_ ? connection_->bytesAvailable() : 0;
+}
+
+qintptr Socket::descriptor() const
+{
+    return connection_ ? connection_->socketDescriptor() : -1;
+}
+
 void Socket::flushAndClose()
 {
     if (isConnected()) {
         connection_->disconnect(this); // our own close is not the peer going away
         while (!queue_.empty()) {
-            connection_->write(queue_.front());
+            connection_->write(queue_.front().bytes);
             queue_.pop_front();
         }
         connection_->flush();

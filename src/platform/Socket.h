@@ -17,10 +17,12 @@ namespace platform {
 // The window's one TCP socket control. A server listens, is told of a knocking
 // client, closes the listener and accepts that client on the same control, so a
 // second client is never taken; a client connects. Each message is one write,
-// flushed with Nagle's algorithm off, and consecutive messages of this side are
-// spaced by a short gap (queued, never blocking) so that a peer reading one
-// arrival as one message usually gets them apart. The receiver must still cope
-// with joined and split arrivals: TCP promises neither.
+// flushed with Nagle's algorithm off. Bare messages of this side are spaced by a
+// short gap (queued, never blocking) so that a peer reading one arrival as one
+// message usually gets them apart; framed ones go at once, behind whatever is
+// queued. The receiver must still cope with joined and split arrivals: TCP
+// promises neither. Every connection keeps TCP keepalive with short intervals, so
+// a peer that vanishes without a word (switched off, cable pulled) is noticed.
 class Socket : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +31,13 @@ public:
 
     static constexpr int kSendGapMs = 40;
     static constexpr qint64 kReadBufferBytes = 64 * 1024;
+    // Keepalive: the first probe after this much idle time, then one every
+    // interval; after that many unanswered the connection is dropped. Data left
+    // unacknowledged for the user timeout drops it too. Both well within 30 s.
+    static constexpr int kKeepAliveIdleSeconds = 10;
+    static constexpr int kKeepAliveIntervalSeconds = 5;
+    static constexpr int kKeepAliveProbes = 3;
+    static constexpr int kUserTimeoutMs = 25000;
 
     void close();
     void setLocalPort(quint16 port) { localPort_ = port; }
@@ -36,8 +45,14 @@ public:
     bool listen();
     void connectTo(const QString& host, quint16 port);
     void accept(qintptr requestId);
-    void sendData(const QByteArray& message);
+    // Spaced: at least kSendGapMs after the previous spaced write.
+    void sendData(const QByteArray& message, bool spaced = true);
     QByteArray getData();
+    // Bytes that have come and wait unread (taken in while a box of an earlier
+    // delivery is open).
+    qint64 bytesAvailable() const;
+    // The connection's socket, for tests that check its options; -1 when none.
+    qintptr descriptor() const;
     // Sends whatever is still queued at once and closes the connection.
     void flushAndClose();
 
@@ -62,7 +77,11 @@ private:
     QTcpServer* server_ = nullptr;
     QTcpSocket* connection_ = nullptr;
     QTcpSocket* pending_ = nullptr;
-    std::deque<QByteArray> queue_;
+    struct Outgoing {
+        QByteArray bytes;
+        bool spaced;
+    };
+    std::deque<Outgoing> queue_;
     // A connection dropped while its own data is being delivered (the peer went
     // away while a box of that delivery was open) is deleted only once the
     // delivery is over: its readyRead is still on the stack.

@@ -104,7 +104,7 @@ TEST_F(SinglePlayerGame, HitAnimationRunsTheStripAtA32PixelPitchAndEndsWithTheWr
     }
     window.hitAnim_Timer();
     EXPECT_FALSE(window.ui.hitAnim->enabled());
-    EXPECT_EQ(window.shotAnimFrame, 0);
+    EXPECT_TRUE(window.shotAnimations.explosions().empty());
     EXPECT_EQ(driver.cell(window.ui.field2, target.x, target.y), window.pictures.shipDead);
 }
 
@@ -150,7 +150,8 @@ TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
         const qsizetype boxesBefore = fakes.dialogs.messages.size();
         window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
         EXPECT_EQ(fakes.sound.played.mid(soundsBefore), QStringList{"bang.wav"});
-        const bool sinks = window.sunkPending;
+        ASSERT_EQ(window.shotAnimations.explosions().size(), 1u);
+        const bool sinks = window.shotAnimations.explosions().front().sinks;
         known = cellsKnownToTheComputer();
         driver.finishShotAnimation();
         if (sinks) {

@@ -84,6 +84,8 @@ struct RawMatch {
         } else {
             ASSERT_TRUE(peer.receives(net::kStatusConnected));
             peer.send(net::kStatusGotit);
+            // The window offers framing, which a peer of the standard texts ignores.
+            ASSERT_TRUE(peer.receives(net::kInfoFrames));
         }
     }
 

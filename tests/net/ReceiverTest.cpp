@@ -203,7 +203,7 @@ TEST_P(StrayResult, ChangesNothingAndSendsNoRemain)
     match.peer.send(GetParam().text);
     expectIgnored(GetParam().text);
     EXPECT_FALSE(match.window().ui.hitAnim->enabled());
-    EXPECT_FALSE(match.window().sunkPending);
+    EXPECT_TRUE(match.window().shotAnimations.explosions().empty());
     EXPECT_TRUE(match.player.fakes.sound.played.isEmpty());
 }
 
@@ -226,7 +226,8 @@ TEST(Receiver, ArrivalsWhileABoxIsOpenAreHandledAfterItInOrder)
     EXPECT_FALSE(handledWhileOpen);
     ASSERT_TRUE(eventually([&] { return !match.window().ui.txtReceive->toPlainText().isEmpty(); }));
     EXPECT_TRUE(match.window().opponentTurn);
-    EXPECT_EQ(match.window().ui.lblState->text(), " Rex is ready to play! .") << "handled once the name was known";
+    EXPECT_TRUE(match.window().ui.lblState->text().startsWith(" Rex is ready to play! ."))
+        << "handled once the name was known: " << match.window().ui.lblState->text();
     EXPECT_EQ(match.window().ui.txtReceive->toPlainText(), "Rex -> hello");
 }
 

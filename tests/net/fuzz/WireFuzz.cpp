@@ -1,9 +1,12 @@
 // Plays a peer that sends anything at all: the input is cut into arrivals, fed to
-// the receiver's splitter, and every message that comes out is run through the
-// decoders. Whatever the bytes, the checks below must hold.
+// the receiver, and every message that comes out is run through the decoders.
+// Whatever the bytes, the checks below must hold.
 //
-// Input: the first byte is a cut marker; the rest is the byte stream, cut into
-// arrivals at every occurrence of the marker (the markers themselves are dropped).
+// Input: the first byte is a cut marker; the second says what the game waits for
+// (bits 0 to 3: shot, result, ready, remain) and who has announced framing (bit 4:
+// we have, bit 5: the peer has). The rest is the byte stream, cut into arrivals at
+// every occurrence of the marker (the markers themselves are dropped); an empty
+// arrival stands for the wire falling quiet.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "net/ArrivalSplitter.h"
+#include "net/Framing.h"
+#include "net/MessageForms.h"
+#include "net/Receiver.h"
 #include "net/Decode.h"
 #include "net/Messages.h"
 
@@ -126,75 +131,55 @@ void checkDecoders(std::string_view message)
         require(net::resultText(*outcome) == asMessage(net::kCommandResult, split->body), "a result word is exact");
 }
 
-// One whole message of a form whose end the splitter can see.
-bool isDelimited(std::string_view message)
-{
-    const auto& fixed = net::fixedMessages();
-    if (std::find(fixed.begin(), fixed.end(), message) != fixed.end())
-        return true;
-    const auto split = net::splitCommand(message);
-    if (!split)
-        return false;
-    if (split->command == net::kCommandShot) {
-        const auto xy = splitAll(split->body, ',');
-        return xy.size() == 2 && allDigits(xy[0]) && allDigits(xy[1]);
-    }
-    if (split->command != net::kCommandRemain)
-        return false;
-    for (std::string_view entry : splitAll(split->body, ':')) {
-        const auto fields = splitAll(entry, ',');
-        const auto isNumber = [](std::string_view f) { return allDigits(f.starts_with('-') ? f.substr(1) : f); };
-        if (fields.size() != 4 || !std::all_of(fields.begin(), fields.end(), isNumber))
-            return false;
-    }
-    return true;
-}
-
-// Text after a Shot or Remain that the splitter ended there could not have continued it.
-void checkWhatFollows(std::string_view message, std::string_view next)
-{
-    const char c = next.front();
-    const bool digit = c >= '0' && c <= '9';
-    if (message.starts_with("Shot:"))
-        require(!digit, "a shot split off is not followed by a digit");
-    if (message.starts_with("Remain:"))
-        require(!digit && c != ':' && c != ',', "a Remain split off is not followed by more of it");
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    using namespace std::chrono_literals;
+    if (size < 2)
         return 0;
     const char marker = static_cast<char>(data[0]);
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::uint8_t flags = data[1];
+    const net::Expected expected{.shot = (flags & 1) != 0,
+                                 .result = (flags & 2) != 0,
+                                 .ready = (flags & 4) != 0,
+                                 .remain = (flags & 8) != 0};
+    const bool bare = (flags & 0x30) == 0;
+    const std::string_view input(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    net::ArrivalSplitter splitter;
+    constexpr auto kQuiet = 500ms;
+    net::Receiver receiver(kQuiet);
+    if (flags & 0x10)
+        receiver.weAnnounced();
+    if (flags & 0x20)
+        receiver.peerAnnounced();
+    net::Receiver::Clock now{0};
     std::string fed;
     std::size_t passedOn = 0;
     for (std::string_view arrival : splitAll(input, marker)) {
+        now += arrival.empty() ? kQuiet : 1ms;
         fed.append(arrival);
-        const std::vector<std::string> messages = splitter.take(arrival);
-
-        require(splitter.heldSize() <= net::ArrivalSplitter::kMaxHeld, "what is held stays under the cap");
-        require(splitter.holding() == (splitter.heldSize() > 0), "holding means bytes are held");
-        for (std::size_t i = 0; i < messages.size(); ++i) {
-            const std::string& message = messages[i];
-            require(!message.empty(), "no message is empty");
-            // Only the last message of an arrival may end where the arrival ends.
-            const bool endsInside = i + 1 < messages.size() || splitter.holding();
-            if (endsInside)
-                require(isDelimited(message), "a message cut inside an arrival has a form that shows its end");
-            if (i + 1 < messages.size())
-                checkWhatFollows(message, messages[i + 1]);
+        receiver.take(arrival, now);
+        while (auto message = receiver.next(expected, now)) {
+            require(!message->empty(), "no message is empty");
+            checkDecoders(*message);
+            if (receiver.framed())
+                require(message->find(net::kEndOfMessage) == std::string::npos, "a framed message holds no mark");
+            if (!bare)
+                continue;
             for (const std::string& fixed : net::fixedMessages())
-                require(!message.starts_with(fixed) || message == fixed, "a fixed text is always split off");
-            checkDecoders(message);
-            require(fed.compare(passedOn, message.size(), message) == 0, "messages are the bytes fed, in order");
-            passedOn += message.size();
+                require(!message->starts_with(fixed) || *message == fixed, "a fixed text is always split off");
+            require(fed.compare(passedOn, message->size(), *message) == 0, "messages are the bytes fed, in order");
+            passedOn += message->size();
         }
-        require(passedOn + splitter.heldSize() == fed.size(), "every byte fed is passed on once or still held");
+        require(receiver.heldSize() <= net::Receiver::kMaxHeld, "what is held stays under the cap");
+        if (bare) {
+            require(passedOn + receiver.heldSize() == fed.size(), "every byte fed is passed on once or still held");
+            if (arrival.empty() && receiver.holding())
+                require(net::readFront(fed.substr(passedOn)).kind == net::Front::Kind::Beginning,
+                        "after quiet only the beginning of a fixed form is held");
+        }
+        require(receiver.deliveryDue().has_value() == false || receiver.holding(), "a delivery is due only for held text");
     }
     return 0;
 }

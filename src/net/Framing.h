@@ -1,0 +1,22 @@
+#pragma once
+
+namespace net {
+
+// Between two Harrowtide programs every message ends with this byte, which never
+// occurs in the game's texts (it is taken out of names and chat lines before they
+// are framed). A lone mark carries no message: it is the heartbeat.
+//
+// The switch, with "Info:Frames" as the announcement:
+//  - The client announces when the server has answered its "Status:Connected",
+//    before it has sent a name or a chat line. A side that hears an announcement
+//    answers with its own, unless it has sent one already.
+//  - A side frames what it sends from the moment it hears the peer's announcement:
+//    first its own announcement if it owes one, then a lone mark, which ends
+//    whatever it sent bare before; every later message ends with a mark.
+//  - The reader takes as the end of the peer's bare stream either the first mark
+//    after the peer's announcement, or the peer's answer with the mark right behind
+//    it, wherever that stands (an answer may come behind a name that went bare).
+// A peer that never announces is never answered, and gets only the standard texts.
+inline constexpr char kEndOfMessage = '\x1e';
+
+} // namespace net

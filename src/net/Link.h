@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "net/Expected.h"
+#include "net/Receiver.h"
+
+namespace net {
+
+struct LinkSettings {
+    // False: speak only the standard texts, never announce and ignore the peer's
+    // announcement, as a program that knows nothing of framing does.
+    bool framing = true;
+    // Free text from a peer that does not frame is delivered after this much quiet.
+    std::chrono::milliseconds quietDelivery{500};
+    // Between two framing programs: a heartbeat goes out this often, and a peer
+    // silent for longer than the limit is gone.
+    std::chrono::milliseconds heartbeat{5000};
+    std::chrono::milliseconds silenceLimit{20000};
+};
+
+// Bare messages are spaced out for a peer that reads one arrival as one message;
+// framed ones need not be.
+enum class Pacing { Spaced, Immediate };
+
+// Our end of the wire, without the socket: what we send, framed or bare, and what
+// we read out of what the peer sends (Receiver). It settles the switch to framing
+// (Framing.h) and keeps the heartbeat.
+class Link {
+public:
+    using Clock = Receiver::Clock;
+    using Write = std::function<void(std::string bytes, Pacing pacing)>;
+
+    Link(LinkSettings settings, Write write);
+
+    const LinkSettings& settings() const { return settings_; }
+
+    // Tells the peer that we read framed messages (once; nothing with framing off).
+    void announce();
+    void send(std::string_view message);
+
+    void take(std::string_view bytes, Clock now) { receiver_.take(bytes, now); }
+    // The next message of the peer's; announcements are taken here and not passed on.
+    std::optional<std::string> next(const Expected& expected, Clock now);
+    std::optional<Clock> deliveryDue() const { return receiver_.deliveryDue(); }
+    bool holding() const { return receiver_.holding(); }
+
+    // Bytes of the peer's wait unread below us: it is alive.
+    void peerActive(Clock now) { activeAt_ = std::max(activeAt_, now); }
+    // A heartbeat to a peer that reads framed messages.
+    void beat();
+    // A peer whose stream is framed sends heartbeats; silence beyond the limit means it is gone.
+    bool peerGone(Clock now) const;
+
+    bool framing() const { return framing_; }       // we mark the end of what we send
+    bool peerFrames() const { return receiver_.framed(); }
+
+private:
+    void heardAnnouncement();
+
+    LinkSettings settings_;
+    Write write_;
+    Receiver receiver_;
+    bool announced_ = false;
+    bool framing_ = false;
+    Clock activeAt_{0};
+};
+
+} // namespace net

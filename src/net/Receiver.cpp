@@ -1,0 +1,143 @@
+#include "net/Receiver.h"
+
+#include <algorithm>
+
+#include "net/Framing.h"
+#include "net/MessageForms.h"
+#include "net/Messages.h"
+
+namespace net {
+
+void Receiver::take(std::string_view bytes, Clock now)
+{
+    if (bytes.empty())
+        return;
+    if (!data_.empty())
+        arrivalStarts_.push_back(data_.size());
+    data_.append(bytes);
+    lastArrival_ = now;
+}
+
+std::optional<std::string> Receiver::next(const Expected& expected, Clock now)
+{
+    deliveryDue_.reset();
+    return framed_ ? nextFrame() : nextBare(expected, now);
+}
+
+std::string Receiver::consume(std::size_t length)
+{
+    std::string message = data_.substr(0, length);
+    data_.erase(0, length);
+    std::erase_if(arrivalStarts_, [length](std::size_t start) { return start <= length; });
+    for (std::size_t& start : arrivalStarts_)
+        start -= length;
+    return message;
+}
+
+std::optional<std::string> Receiver::nextFrame()
+{
+    for (;;) {
+        const std::size_t mark = data_.find(kEndOfMessage);
+        if (droppingToMark_) {
+            if (mark == std::string::npos) {
+                data_.clear();
+                return std::nullopt;
+            }
+            consume(mark + 1);
+            droppingToMark_ = false;
+            continue;
+        }
+        if (mark == std::string::npos) {
+            if (data_.size() <= kMaxHeld)
+                return std::nullopt;
+            droppingToMark_ = true;
+            return consume(kMaxHeld);
+        }
+        std::string message = consume(mark);
+        consume(1);
+        if (!message.empty()) // a lone mark is a heartbeat
+            return message;
+    }
+}
+
+std::size_t Receiver::endOfBareStream() const
+{
+    if (peerAnnounced_)
+        return data_.find(kEndOfMessage);
+    if (weAnnounced_)
+        return data_.find(std::string(kInfoFrames) + kEndOfMessage);
+    return std::string::npos;
+}
+
+std::optional<std::string> Receiver::nextBare(const Expected& expected, Clock now)
+{
+    const std::size_t end = endOfBareStream();
+    const bool ended = end != std::string::npos;
+    const std::string_view text = std::string_view(data_).substr(0, end);
+    if (text.empty() && ended) {
+        if (!peerAnnounced_) { // the peer's answer to our announcement
+            peerAnnounced_ = true;
+            return consume(kInfoFrames.size());
+        }
+        consume(1);
+        framed_ = true;
+        return nextFrame();
+    }
+    if (text.empty())
+        return std::nullopt;
+
+    const Front front = readFront(text);
+    switch (front.kind) {
+    case Front::Kind::Whole:
+        if (front.mayGoOn && !ended && now - lastArrival_ < quiet_)
+            return waitForQuiet(text);
+        return consume(front.length);
+    case Front::Kind::Beginning:
+        if (!ended && text.size() <= kMaxHeld)
+            return std::nullopt;
+        return consume(text.size());
+    case Front::Kind::FreeText:
+        return freeText(text, front.length, ended, expected, now);
+    case Front::Kind::Unformed:
+        break;
+    }
+    return consume(text.size());
+}
+
+std::optional<std::string> Receiver::freeText(std::string_view text, std::size_t bodyStart, bool ended,
+                                              const Expected& expected, Clock now)
+{
+    // A later arrival that begins with a command begins a new message.
+    std::size_t end = text.size();
+    for (std::size_t start : arrivalStarts_) {
+        if (start <= bodyStart || start >= end)
+            continue;
+        const Opening next = opening(text.substr(start));
+        if (next == Opening::Command)
+            end = start;
+        if (next != Opening::Other)
+            break;
+    }
+    // Messages the game waits for come off the end, each kind once.
+    Expected lookFor = expected;
+    while (const auto tail = expectedTail(text.substr(0, end), bodyStart, lookFor)) {
+        end = tail->start;
+        lookFor.shot = lookFor.shot && !tail->kind.shot;
+        lookFor.result = lookFor.result && !tail->kind.result;
+        lookFor.ready = lookFor.ready && !tail->kind.ready;
+        lookFor.remain = lookFor.remain && !tail->kind.remain;
+    }
+    if (end < text.size() || ended || now - lastArrival_ >= quiet_)
+        return consume(end);
+    return waitForQuiet(text);
+}
+
+std::optional<std::string> Receiver::waitForQuiet(std::string_view text)
+{
+    if (text.size() > kMaxHeld)
+        return consume(text.size());
+    deliveryDue_ = lastArrival_ + std::chrono::duration_cast<Clock>(quiet_);
+    return std::nullopt;
+}
+
+} // namespace net
