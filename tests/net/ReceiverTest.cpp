@@ -227,7 +227,7 @@ TEST(Receiver, ArrivalsWhileABoxIsOpenAreHandledAfterItInOrder)
     ASSERT_TRUE(eventually([&] { return !match.window().ui.txtReceive->toPlainText().isEmpty(); }));
     EXPECT_TRUE(match.window().opponentTurn);
     EXPECT_TRUE(match.window().ui.lblState->text().startsWith(" Rex is ready to play! ."))
-        << "handled once the name was known: " << match.window().ui.lblState->text();
+        << "handled once the name was known: " << match.window().ui.lblState->text().toStdString();
     EXPECT_EQ(match.window().ui.txtReceive->toPlainText(), "Rex -> hello");
 }
 
