@@ -2,6 +2,7 @@
 
 #include "gfx/FireSpots.h"
 #include "gfx/ShipDrawing.h"
+#include "gfx/ShotAnimations.h"
 #include "platform/Blit.h"
 #include "platform/Surface.h"
 #include "support/QtPrinters.h"
@@ -99,4 +100,53 @@ TEST(Radar, SweepsThroughEightFramesThenRestsElevenTicks)
     for (int tick = 7; tick < 18; ++tick)
         EXPECT_FALSE(changed[tick]) << tick;
     EXPECT_EQ(sweep.radarFrame, 1);
+}
+
+// The user fired again while the previous shot's explosion still ran: each plays
+// out on its own cell, frame by frame, and ends there.
+TEST(ShotAnimations, OverlappingShotsEachKeepTheirOwnCellAndFrame)
+{
+    platform::Surface board{QSize(300, 300), Qt::white};
+    gfx::fillBoard(board.image(), pictures().water);
+    gfx::ShotAnimations animations;
+    const auto cellOf = [&](int x, int y) { return board.shown().copy(30 * x, 30 * y, 30, 30); };
+    const auto explosionFrame = [&](int frame) {
+        QImage expected = pictures().water.copy();
+        platform::maskedCopy(expected, 0, 0, 30, 30, pictures().hitMask, pictures().hit, 32 * frame, 0);
+        return expected;
+    };
+
+    animations.explode(1, 1, false);
+    for (int tick = 0; tick < 5; ++tick)
+        EXPECT_TRUE(animations.tickExplosions(board, pictures()).empty());
+    animations.explode(8, 8, true);
+    animations.splash(4, 4);
+    // The first explosion draws over its own earlier frames, so compare one frame on water.
+    EXPECT_TRUE(animations.tickSplashes(board, pictures()).empty());
+    EXPECT_EQ(cellOf(4, 4), pictures().waterAnim.copy(0, 0, 30, 30));
+    EXPECT_TRUE(animations.tickExplosions(board, pictures()).empty());
+    EXPECT_EQ(cellOf(8, 8), explosionFrame(0)) << "the new shot starts at its first frame";
+
+    std::vector<gfx::ShotAnimation> ended;
+    for (int tick = 6; tick < 19; ++tick)
+        for (const auto& explosion : animations.tickExplosions(board, pictures()))
+            ended.push_back(explosion);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(std::pair(ended[0].x, ended[0].y), std::pair(1, 1));
+    EXPECT_FALSE(ended[0].sinks);
+    EXPECT_EQ(cellOf(1, 1), pictures().shipDead);
+    ASSERT_EQ(animations.explosions().size(), 1u);
+    EXPECT_EQ(animations.explosions()[0].frame, 14) << "the second keeps its own count";
+
+    for (int tick = 0; tick < 3; ++tick)
+        animations.tickSplashes(board, pictures());
+    EXPECT_EQ(cellOf(4, 4), pictures().waterMiss);
+    EXPECT_TRUE(animations.splashes().empty());
+    for (int tick = 14; tick < 18; ++tick)
+        EXPECT_TRUE(animations.tickExplosions(board, pictures()).empty());
+    const auto last = animations.tickExplosions(board, pictures());
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_TRUE(last[0].sinks);
+    EXPECT_EQ(cellOf(8, 8), pictures().shipDead);
+    EXPECT_EQ(cellOf(1, 1), pictures().shipDead);
 }

@@ -41,7 +41,7 @@ inline bool eventually(const std::function<bool()>& condition, int milliseconds 
 
 // One program of a network game: its window with recording services.
 struct Player {
-    explicit Player(const QString& name)
+    explicit Player(const QString& name, net::LinkSettings wire = {}) : fakes(wire)
     {
         fakes.dialogs.answers.push_back(name);
     }

@@ -58,7 +58,10 @@ inline std::string shotAt(model::Cell cell)
 // The window of user "Anna" against a raw peer called "Rex". The steps check
 // every byte the window sends on the way; call them under ASSERT_NO_FATAL_FAILURE.
 struct RawMatch {
-    explicit RawMatch(Role windowRole, const QString& windowUser = "Anna") : role(windowRole), player(windowUser) {}
+    explicit RawMatch(Role windowRole, const QString& windowUser = "Anna", net::LinkSettings wire = {})
+        : role(windowRole), player(windowUser, wire)
+    {
+    }
 
     game::frmMain& window() { return player.window; }
     const QStringList& boxes() const { return player.fakes.dialogs.messages; }

@@ -80,6 +80,7 @@ public:
     }
 
     std::string unread() const { return received_.substr(readUpTo_); }
+    const std::string& everythingReceived() const { return received_; }
 
     // The connection was refused, or closed by the window.
     bool droppedByWindow(int milliseconds = 3000)

@@ -51,16 +51,19 @@ public:
 
 // Everything a window needs, recording instead of acting.
 struct FakeServices {
+    explicit FakeServices(net::LinkSettings wireSettings = {}) : wire(wireSettings) {}
+
     ScriptedDialogs dialogs;
     RecordingSound sound;
     platform::ClockRandom random;
     int quits = 0;
     platform::Lifetime lifetime{[this] { ++quits; }};
     std::string userName = "tester";
+    net::LinkSettings wire;
 
     game::Services services()
     {
-        return {dialogs, sound, random, lifetime, [this] { return userName; }};
+        return {dialogs, sound, random, lifetime, [this] { return userName; }, wire};
     }
 };
 
