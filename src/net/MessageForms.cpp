@@ -114,8 +114,6 @@ std::optional<std::size_t> remainLength(std::string_view text, bool* unfinished 
 }
 
 constexpr std::array kFreeTextCommands = {kCommandUser, kCommandMessage};
-constexpr std::array kCommands = {std::string_view("Status"), kCommandUser,    kCommandShot, kCommandResult,
-                                  kCommandInfo,               kCommandMessage, kCommandRemain};
 
 } // namespace
 
@@ -156,54 +154,52 @@ Front readFront(std::string_view text)
     return Front{beginning ? Front::Kind::Beginning : Front::Kind::Unformed};
 }
 
-std::optional<Tail> expectedTail(std::string_view text, std::size_t from, const Expected& expected)
+namespace {
+
+// The length of a message of an expected kind at the front of `text`.
+std::optional<std::size_t> expectedAt(std::string_view text, const Expected& expected)
 {
-    const auto endsWith = [&](std::string_view message) -> std::optional<std::size_t> {
-        if (text.size() < from + 1 + message.size() || !text.ends_with(message))
-            return std::nullopt;
-        return text.size() - message.size();
-    };
-    if (expected.result) {
+    if (expected.result)
         for (auto outcome : {model::ShotOutcome::Miss, model::ShotOutcome::Wound, model::ShotOutcome::Dead,
                              model::ShotOutcome::Kayuk})
-            if (const auto start = endsWith(resultText(outcome)))
-                return Tail{*start, Expected{.result = true}};
-    }
-    if (expected.ready) {
-        if (const auto start = endsWith(kInfoReady))
-            return Tail{*start, Expected{.ready = true}};
-    }
+            if (const std::string result = resultText(outcome); text.starts_with(result))
+                return result.size();
+    if (expected.ready && text.starts_with(kInfoReady))
+        return kInfoReady.size();
     if (expected.shot) {
         // "Shot:" digit "," digit: the sender writes one digit each.
         constexpr std::size_t kShotLength = kCommandShot.size() + 4;
-        if (text.size() >= from + 1 + kShotLength) {
-            const std::size_t start = text.size() - kShotLength;
-            FormReader reader(text.substr(start));
-            readShot(reader);
-            if (reader.length() == kShotLength)
-                return Tail{start, Expected{.shot = true}};
-        }
+        FormReader reader(text.substr(0, kShotLength));
+        readShot(reader);
+        if (reader.length() == kShotLength && (text.size() == kShotLength || !FormReader::isDigit(text[kShotLength])))
+            return kShotLength;
     }
     if (expected.remain) {
-        const std::string prefix = std::string(kCommandRemain) + ':';
-        const std::size_t start = text.rfind(prefix);
-        if (start != std::string_view::npos && start > from && remainLength(text.substr(start)) == text.size() - start)
-            return Tail{start, Expected{.remain = true}};
+        if (const auto length = remainLength(text))
+            return length;
     }
     return std::nullopt;
 }
 
-Opening opening(std::string_view text)
+} // namespace
+
+std::optional<Split> expectedSplit(std::string_view text, std::size_t bodyStart, const Expected& expected)
 {
-    for (std::string_view command : kCommands) {
-        FormReader reader(text);
-        commandOf(reader, command);
-        if (reader.length())
-            return Opening::Command;
-        if (reader.unfinished())
-            return Opening::Undecided;
+    for (std::size_t start = bodyStart + 1; start < text.size(); ++start) {
+        const auto length = expectedAt(text.substr(start), expected);
+        if (!length)
+            continue;
+        const std::string_view after = text.substr(start + *length);
+        if (after.empty())
+            return Split{start, false};
+        switch (readFront(after).kind) {
+        case Front::Kind::Whole:
+        case Front::Kind::FreeText: return Split{start, true};
+        case Front::Kind::Beginning: return Split{start, false};
+        case Front::Kind::Unformed: break;
+        }
     }
-    return Opening::Other;
+    return std::nullopt;
 }
 
 } // namespace net

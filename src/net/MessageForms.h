@@ -26,17 +26,15 @@ struct Front {
 };
 Front readFront(std::string_view text);
 
-// Where `text` ends with a complete, well-formed message of a kind that `expected`
-// names and that begins after `from`; which kind it is, so that each kind is taken
-// off once.
-struct Tail {
+// The first message that the game waits for now (`expected`) inside the free text
+// `text`, whose body begins at `bodyStart`: a complete, well-formed message of an
+// expected kind, after at least one byte of the body. It is settled when a message
+// of known form follows it; one that ends the text, or is followed by the mere
+// beginning of a message, may yet turn out to be part of the free text.
+struct Split {
     std::size_t start;
-    Expected kind; // the one kind found
+    bool settled;
 };
-std::optional<Tail> expectedTail(std::string_view text, std::size_t from, const Expected& expected);
-
-// Whether `text` begins with a command the wire knows and its colon.
-enum class Opening { Command, Undecided, Other };
-Opening opening(std::string_view text);
+std::optional<Split> expectedSplit(std::string_view text, std::size_t bodyStart, const Expected& expected);
 
 } // namespace net

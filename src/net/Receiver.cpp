@@ -1,7 +1,5 @@
 #include "net/Receiver.h"
 
-#include <algorithm>
-
 #include "net/Framing.h"
 #include "net/MessageForms.h"
 #include "net/Messages.h"
@@ -12,8 +10,6 @@ void Receiver::take(std::string_view bytes, Clock now)
 {
     if (bytes.empty())
         return;
-    if (!data_.empty())
-        arrivalStarts_.push_back(data_.size());
     data_.append(bytes);
     lastArrival_ = now;
 }
@@ -28,9 +24,6 @@ std::string Receiver::consume(std::size_t length)
 {
     std::string message = data_.substr(0, length);
     data_.erase(0, length);
-    std::erase_if(arrivalStarts_, [length](std::size_t start) { return start <= length; });
-    for (std::size_t& start : arrivalStarts_)
-        start -= length;
     return message;
 }
 
@@ -107,28 +100,11 @@ std::optional<std::string> Receiver::nextBare(const Expected& expected, Clock no
 std::optional<std::string> Receiver::freeText(std::string_view text, std::size_t bodyStart, bool ended,
                                               const Expected& expected, Clock now)
 {
-    // A later arrival that begins with a command begins a new message.
-    std::size_t end = text.size();
-    for (std::size_t start : arrivalStarts_) {
-        if (start <= bodyStart || start >= end)
-            continue;
-        const Opening next = opening(text.substr(start));
-        if (next == Opening::Command)
-            end = start;
-        if (next != Opening::Other)
-            break;
-    }
-    // Messages the game waits for come off the end, each kind once.
-    Expected lookFor = expected;
-    while (const auto tail = expectedTail(text.substr(0, end), bodyStart, lookFor)) {
-        end = tail->start;
-        lookFor.shot = lookFor.shot && !tail->kind.shot;
-        lookFor.result = lookFor.result && !tail->kind.result;
-        lookFor.ready = lookFor.ready && !tail->kind.ready;
-        lookFor.remain = lookFor.remain && !tail->kind.remain;
-    }
-    if (end < text.size() || ended || now - lastArrival_ >= quiet_)
-        return consume(end);
+    const auto split = expectedSplit(text, bodyStart, expected);
+    if (split && split->settled)
+        return consume(split->start);
+    if (ended || now - lastArrival_ >= quiet_)
+        return consume(split ? split->start : text.size());
     return waitForQuiet(text);
 }
 

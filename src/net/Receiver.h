@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "net/Expected.h"
 
@@ -20,12 +19,11 @@ namespace net {
 //  - a message of fixed form (the Status, Info and Result texts, "Shot:" digits ","
 //    digits, a Remain list) ends where its form ends; the beginning of one is held
 //    until the rest comes;
-//  - a free-text body ("User", "Message") has no end of its own. It ends
-//      - where a later arrival began with a command and its colon ("Shot:", ...),
-//      - before a complete message that the game waits for now (Expected) and that
-//        is joined to its end, or
-//      - once the connection has been quiet for `quiet`;
-//    until then it is held. So is a Remain list that ends where the data ends;
+//  - a free-text body ("User", "Message") has no end of its own. It ends before a
+//    complete message that the game waits for now (Expected) joined to it: at once
+//    when another message follows that one, else once the connection has been
+//    quiet for `quiet` (the free text might yet go on). Until then it is held, and
+//    so is a Remain list that ends where the data ends;
 //  - text that fits no form runs to the end of what has come.
 // What is held is capped: beyond kMaxHeld bytes it is passed on as it is (a framed
 // message that long is cut there and its rest dropped). Messages come out one at a
@@ -67,8 +65,6 @@ private:
 
     std::chrono::milliseconds quiet_;
     std::string data_;
-    // Where later arrivals began in data_, while text is held across them.
-    std::vector<std::size_t> arrivalStarts_;
     Clock lastArrival_{0};
     std::optional<Clock> deliveryDue_;
     bool weAnnounced_ = false;

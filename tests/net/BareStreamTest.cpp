@@ -106,22 +106,21 @@ TEST(BareStream, HoldsFreeTextUntilTheWireIsQuiet)
     EXPECT_FALSE(feeder.receiver.deliveryDue());
 }
 
-TEST(BareStream, EndsFreeTextWhereALaterArrivalBeginsANewMessage)
+TEST(BareStream, JoinsFreeTextSplitOverSeveralReads)
 {
     const struct {
         const char* why;
         std::vector<std::string> arrivals;
         Messages expected;
     } cases[] = {
-        {"two chat lines", {"Message:hi", "Message:yo"}, {"Message:hi", "Message:yo"}},
-        {"a chat line and a shot", {"Message:gg", "Shot:9,1"}, {"Message:gg", "Shot:9,1"}},
-        {"a command cut short", {"Message:a", "Mess", "age:b"}, {"Message:a", "Message:b"}},
         {"a name in three pieces", {"User:Pe", "t", "er"}, {"User:Peter"}},
         {"a colon in the second piece", {"Message:at 10", ":30: fire"}, {"Message:at 10:30: fire"}},
-        {"no command in the second piece", {"Message:hi", "Shoot:1,2"}, {"Message:hiShoot:1,2"}},
+        {"a command in the second piece", {"Message:say ", "Shot:1,2 now"}, {"Message:say Shot:1,2 now"}},
+        // Nothing tells two lines apart from one line that holds "Message:".
+        {"two chat lines in quick succession", {"Message:hi", "Message:yo"}, {"Message:hiMessage:yo"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(feed(c.arrivals), c.expected) << c.why;
+        EXPECT_EQ(feed(c.arrivals, kAll), c.expected) << c.why;
 }
 
 TEST(BareStream, TakesWhatTheGameWaitsForOffTheEndOfFreeText)
@@ -145,7 +144,21 @@ TEST(BareStream, TakesWhatTheGameWaitsForOffTheEndOfFreeText)
          {"Message:ggResult:MissShot:1,2"},
          {.shot = true, .result = true},
          {"Message:gg", "Result:Miss", "Shot:1,2"}},
-        {"each kind once", {"Message:Shot:1,2Shot:3,4"}, {.shot = true}, {"Message:Shot:1,2", "Shot:3,4"}},
+        {"a shot between two chat lines",
+         {"Message:c1Shot:7,8Message:c2"},
+         {.shot = true},
+         {"Message:c1", "Shot:7,8", "Message:c2"}},
+        {"the last of two shots", {"Message:Shot:1,2Shot:3,4"}, {.shot = true}, {"Message:Shot:1,2", "Shot:3,4"}},
+        {"a shot inside the line", {"Message:say Shot:1,2 now"}, kAll, {"Message:say Shot:1,2 now"}},
+        {"a line cut right after a shot in it",
+         {"Message:<b>Shot:1,2", "</b> & ;)"},
+         kAll,
+         {"Message:<b>Shot:1,2</b> & ;)"}},
+        {"ready and something else after a line",
+         {"Message:User:meInfo:ReadyInfo:Tiebreak"},
+         {.ready = true},
+         {"Message:User:me", "Info:Ready", "Info:Tiebreak"}},
+        {"a shot with a longer number", {"Message:ggShot:1,23"}, kAll, {"Message:ggShot:1,23"}},
         {"never the whole body", {"Message:Shot:1,2"}, kAll, {"Message:Shot:1,2"}},
         {"a shot off the board", {"Message:ggShot:10,1"}, kAll, {"Message:ggShot:10,1"}},
         {"a result word of another case", {"Message:ggResult:miss"}, kAll, {"Message:ggResult:miss"}},
@@ -153,6 +166,18 @@ TEST(BareStream, TakesWhatTheGameWaitsForOffTheEndOfFreeText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(feed(c.arrivals, c.expected), c.messages) << c.why;
+}
+
+TEST(BareStream, SplitsAtOnceWhenAnotherMessageFollowsAndAtQuietWhenNone)
+{
+    Feeder settled;
+    settled.expected = {.shot = true};
+    EXPECT_EQ(settled.feed({"Message:c1Shot:7,8Message:c2"}, false), (Messages{"Message:c1", "Shot:7,8"}));
+
+    Feeder atTheEnd;
+    atTheEnd.expected = {.shot = true};
+    EXPECT_EQ(atTheEnd.feed({"Message:ggShot:9,1"}, false), Messages{}) << "the line might go on";
+    EXPECT_EQ(atTheEnd.feed({}), (Messages{"Message:gg", "Shot:9,1"}));
 }
 
 TEST(BareStream, HandsOnTextThatFitsNoFormWhole)
