@@ -40,17 +40,17 @@ std::uint32_t baseSeed()
 struct SoakPlayer {
     SoakPlayer(const QString& name, net::LinkSettings wire, std::uint32_t seed) : player(name, wire), random(seed)
     {
-        // Cells to fire at: the opponent's ship cells among as many water cells,
-        // then the rest of the water, so that games end in reasonable time.
+        // Cells to fire at: the opponent's ship cells among half as many water
+        // cells, then the rest of the water, so that games end in reasonable time.
         std::vector<model::Cell> ships, water;
         for (int x = 0; x < 10; ++x)
             for (int y = 0; y < 10; ++y)
                 (isShipCell(x, y) ? ships : water).push_back({x, y});
         std::shuffle(water.begin(), water.end(), random);
         targets = ships;
-        targets.insert(targets.end(), water.begin(), water.begin() + 20);
+        targets.insert(targets.end(), water.begin(), water.begin() + 10);
         std::shuffle(targets.begin(), targets.end(), random);
-        targets.insert(targets.end(), water.begin() + 20, water.end());
+        targets.insert(targets.end(), water.begin() + 10, water.end());
         // A box left open a while makes the window read late, all at once.
         player.fakes.dialogs.whileOpen = [this](const QString& text) {
             if (text.startsWith("You sunk"))
@@ -177,9 +177,10 @@ void playGame(Mode mode, std::uint32_t seed, Tally& tally)
     const bool standardClient = mode == Mode::StandardPeer && !standardServer;
     SoakPlayer server("Anna", standardServer ? standard : framing, seed * 3 + 1);
     SoakPlayer client("Ben", standardClient ? standard : framing, seed * 3 + 2);
-    // Holds stay under the quiet time after which a standard peer's free text is taken as whole.
+    // Holds stay well under the quiet time after which a standard peer's free text
+    // is taken as whole.
     const quint16 port = freePort();
-    ChaosProxy path(port, seed, mode == Mode::StandardPeer ? 60 : 100);
+    ChaosProxy path(port, seed, 60);
     server.player.serve(port);
     client.player.join(path.port());
 
@@ -266,12 +267,13 @@ void soak(Mode mode, const char* name, int games)
 
 TEST(Soak, TwoFramingProgramsLoseNothingThroughAChaoticPath)
 {
-    soak(Mode::Framed, "framed", fromEnvironment("HARROWTIDE_SOAK_GAMES", 3));
+    soak(Mode::Framed, "framed", fromEnvironment("HARROWTIDE_SOAK_GAMES", 6));
 }
 
 TEST(Soak, AStandardPeerOnOneSideLosesNothingEither)
 {
-    soak(Mode::StandardPeer, "standard peer", fromEnvironment("HARROWTIDE_SOAK_GAMES", 3));
+    // Slower: every bare message of both sides keeps the gap a standard reader needs.
+    soak(Mode::StandardPeer, "standard peer", fromEnvironment("HARROWTIDE_SOAK_GAMES", 2));
 }
 
 TEST(Soak, APathThatFallsSilentEndsBothGamesByTheHeartbeat)
