@@ -23,7 +23,14 @@ void frmMain::sendBytes(std::string_view message)
 
 net::Link::Clock frmMain::now() const
 {
-    return net::Link::Clock(clock_.elapsed());
+    return services_.clock();
+}
+
+net::Link frmMain::newLink()
+{
+    return net::Link(services_.wire, [this](std::string bytes, net::Pacing pacing) {
+        ui.Winsock->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
+    });
 }
 
 void frmMain::Winsock_ConnectionRequest(qintptr requestID)
@@ -31,11 +38,13 @@ void frmMain::Winsock_ConnectionRequest(qintptr requestID)
     ui.Winsock->close(); // no more listening: a second client is never taken
     ui.Winsock->accept(requestID);
     isServer = true;
+    link_ = newLink(); // a connection of its own: nothing announced, nothing held
     watchPeer();
 }
 
 void frmMain::Winsock_Connect()
 {
+    link_ = newLink();
     watchPeer();
     ui.timer1->setEnabled(false);
     ui.lblStatus->hide();

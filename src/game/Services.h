@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,12 @@ class SoundPlayer;
 
 namespace game {
 
+// Milliseconds of the system's steady clock.
+inline std::chrono::milliseconds steadyClock()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 // The window's side effects, behind seams: the program passes the real ones,
 // tests pass scripted or recording ones.
 struct Services {
@@ -24,6 +31,8 @@ struct Services {
     std::function<std::string()> userName;
     // How this side speaks the wire; tests shorten the times.
     net::LinkSettings wire{};
+    // A steady clock for the wire's timing; tests may wind it on by hand.
+    std::function<std::chrono::milliseconds()> clock = steadyClock;
 };
 
 } // namespace game

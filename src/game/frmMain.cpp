@@ -36,11 +36,8 @@ frmMain::frmMain(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)),
-      link_(services_.wire, [this](std::string bytes, net::Pacing pacing) {
-          ui.Winsock->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
-      })
+      link_(newLink())
 {
-    clock_.start();
     setWindowTitle("Brovanti - Harrowtide");
     setWindowIcon(QPixmap::fromImage(pictures.icon));
     setFixedSize(kClientWidth, kClientHeight);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -173,6 +172,7 @@ private:
     void dispatch(const std::string& message);
     net::Expected expectedNow() const;
     net::Link::Clock now() const;
+    net::Link newLink();
     void watchPeer();
     void checkOnPeer();
     QString askName();
@@ -195,7 +195,6 @@ private:
 
     Services services_;
     net::Link link_;
-    QElapsedTimer clock_;
     // Free text from a peer that does not frame goes out when the wire has been quiet.
     QTimer deliveryTimer_;
     // Heartbeats out, and silence in, once the connection is made.

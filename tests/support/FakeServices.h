@@ -51,7 +51,11 @@ public:
 
 // Everything a window needs, recording instead of acting.
 struct FakeServices {
-    explicit FakeServices(net::LinkSettings wireSettings = {}) : wire(wireSettings) {}
+    explicit FakeServices(net::LinkSettings wireSettings = {},
+                          std::function<std::chrono::milliseconds()> wireClock = game::steadyClock)
+        : wire(wireSettings), clock(std::move(wireClock))
+    {
+    }
 
     ScriptedDialogs dialogs;
     RecordingSound sound;
@@ -60,10 +64,11 @@ struct FakeServices {
     platform::Lifetime lifetime{[this] { ++quits; }};
     std::string userName = "tester";
     net::LinkSettings wire;
+    std::function<std::chrono::milliseconds()> clock;
 
     game::Services services()
     {
-        return {dialogs, sound, random, lifetime, [this] { return userName; }, wire};
+        return {dialogs, sound, random, lifetime, [this] { return userName; }, wire, clock};
     }
 };
 

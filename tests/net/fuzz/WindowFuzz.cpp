@@ -1,46 +1,169 @@
-// Feeds arbitrary bytes from the peer to a window in the middle of a network
-// game, where the opponent is to move: the splitter, parse and every handler
-// behind it must neither crash nor touch memory outside a board.
-// The first input byte marks where the rest is cut into arrivals.
+// Feeds arbitrary bytes from the peer to a window in the middle of a network game,
+// where the opponent is to move: the receiver, parse and every handler behind it
+// must neither crash nor touch memory outside a board.
+//
+// One window serves every input: it is set up once, and before each input its
+// game is put back as it was and it takes a new connection, so each input starts
+// from the same state, quickly.
+//
+// Input: the first byte marks where the rest is cut into arrivals; an empty
+// arrival stands for the wire falling quiet for a second.
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "game/WindowDriver.h"
+#include "platform/Blit.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
 #include "support/FakeServices.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Everything of the window that what the peer sends may change.
+struct GameState {
+    explicit GameState(game::frmMain& w)
+        : playerGrid(w.playerGrid), fireSpots(w.fireSpots), field1(w.ui.field1->image().copy()),
+          field2(w.ui.field2->image().copy()), opponentName(w.opponentName), statusMessage(w.statusMessage),
+          lblState(w.ui.lblState->text()), playerTurn(w.playerTurn), opponentTurn(w.opponentTurn),
+          introduced(w.introduced), inPlay(w.inPlay), awaitingResult(w.awaitingResult), anyShotFired(w.anyShotFired),
+          lost(w.lost), field2Enabled(w.ui.field2->isEnabled()), frameTypeVisible(w.ui.frameType->isVisible()),
+          frameField1Visible(w.ui.frameField1->isVisible())
+    {
+        for (int n = 1; n <= model::Fleet::kSlots; ++n)
+            if (const model::shipClass* ship = w.playerShips.slot(n))
+                ships[n - 1] = *ship;
+        for (const platform::Timer* timer : timers(w))
+            timersOn.push_back(timer->enabled());
+    }
+
+    void restore(game::frmMain& w) const
+    {
+        w.playerGrid = playerGrid;
+        for (int n = 1; n <= model::Fleet::kSlots; ++n) {
+            w.playerShips.release(n);
+            if (ships[n - 1])
+                w.playerShips.place(n) = *ships[n - 1];
+        }
+        w.fireSpots = fireSpots;
+        w.shotAnimations = {};
+        // Into the boards' own pictures: no new one each input.
+        platform::plainCopy(w.ui.field1->image(), 0, 0, field1.width(), field1.height(), field1, 0, 0);
+        platform::plainCopy(w.ui.field2->image(), 0, 0, field2.width(), field2.height(), field2, 0, 0);
+        w.opponentName = opponentName;
+        w.statusMessage = statusMessage;
+        w.ui.lblState->setText(lblState);
+        w.playerTurn = playerTurn;
+        w.opponentTurn = opponentTurn;
+        w.introduced = introduced;
+        w.inPlay = inPlay;
+        w.awaitingResult = awaitingResult;
+        w.anyShotFired = anyShotFired;
+        w.lost = lost;
+        w.ui.field2->setEnabled(field2Enabled);
+        w.ui.frameType->setVisible(frameTypeVisible);
+        w.ui.frameField1->setVisible(frameField1Visible);
+        w.ui.txtReceive->clear();
+        const auto all = timers(w);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i]->setEnabled(timersOn[i]);
+    }
+
+    static std::array<platform::Timer*, 6> timers(const game::frmMain& w)
+    {
+        const auto& ui = w.ui;
+        return {ui.turnTaggle, ui.radarAnim, ui.missAnim, ui.fireAnim, ui.hitAnim, ui.timer1};
+    }
+
+    model::Grid playerGrid;
+    std::array<std::optional<model::shipClass>, model::Fleet::kSlots> ships;
+    gfx::FireSpots fireSpots;
+    QImage field1, field2;
+    QString opponentName, statusMessage, lblState;
+    bool playerTurn, opponentTurn, introduced, inPlay, awaitingResult, anyShotFired, lost;
+    bool field2Enabled, frameTypeVisible, frameField1Visible;
+    std::vector<bool> timersOn;
+};
+
+struct MidGame {
+    MidGame()
+    {
+        fakes.dialogs.whenScriptEnds = "Fuzz"; // a name prompt never loops
+        window.ui.Option2->setChecked(true);
+        window.ui.Frame1->show();
+        driver.placeFleet();
+        window.Winsock_ConnectionRequest(0);
+        window.receive("User:Peer");
+        window.Command5_Click();
+        window.receive("Info:Ready"); // the opponent moves first
+        quiet();
+        saved.emplace(window);
+    }
+
+    void reset()
+    {
+        fakes.lifetime = platform::Lifetime([this] { ++fakes.quits; });
+        fakes.dialogs.messages.clear();
+        fakes.sound.played.clear();
+        saved->restore(window);
+        window.Winsock_ConnectionRequest(0); // a new connection: a fresh wire, nothing queued
+    }
+
+    // The wire falls quiet: held free text goes out.
+    void quiet()
+    {
+        now += 1s;
+        window.receive({});
+    }
+
+    std::chrono::milliseconds now{0};
+    testing_support::FakeServices fakes{{}, [this] { return now; }};
+    game::frmMain window{fakes.services()};
+    testing_support::WindowDriver driver{window};
+    std::optional<GameState> saved;
+};
+
+MidGame* midGame = nullptr;
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
+    static MidGame theGame;
+    midGame = &theGame;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    testing_support::FakeServices fakes;
-    fakes.dialogs.whenScriptEnds = "Fuzz"; // a name prompt never loops
-    game::frmMain window(fakes.services());
-    testing_support::WindowDriver driver(window);
-    window.ui.Option2->setChecked(true);
-    window.ui.Frame1->show();
-    driver.placeFleet();
-    window.receive("User:Peer");
-    window.Command5_Click();
-    window.receive("Info:Ready"); // the opponent moves first
-
     if (size == 0)
         return 0;
+    midGame->reset();
+    game::frmMain& window = midGame->window;
     const char cut = static_cast<char>(data[0]);
     const std::string_view stream(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::size_t start = 0;
     while (start <= stream.size() && !window.ending()) {
         const std::size_t end = std::min(stream.find(cut, start), stream.size());
+        if (end == start)
+            midGame->quiet();
+        midGame->now += 1ms;
         window.receive(stream.substr(start, end - start));
         start = end + 1;
     }
+    if (!window.ending())
+        midGame->quiet();
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y)
             if (window.playerGrid.at(x, y) < 0 || window.playerGrid.at(x, y) > 8)
