@@ -1,13 +1,11 @@
 // A shot's round trip between two windows over loopback: the click sends
-// "Shot", the other window answers, and the answer is handled. Shots are spaced
-// beyond the sender's deliberate gap between two messages, so the figure is the
-// cost of the trip itself.
+// "Shot", the other window answers, and the answer is handled. The two frame
+// their messages, so nothing holds a message back.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include "net/NetworkPlayers.h"
-#include "platform/Socket.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -49,7 +47,6 @@ void BM_shotRoundTrip(benchmark::State& state)
             clientShoots = true;
         }
         testing_support::Player& shooter = clientShoots ? *pair->client : *pair->server;
-        QTest::qWait(platform::Socket::kSendGapMs + 10); // past the gap after this side's last message
         const model::Cell cell = water.back();
 
         QElapsedTimer trip;

@@ -159,10 +159,11 @@ namespace {
 // The length of a message of an expected kind at the front of `text`.
 std::optional<std::size_t> expectedAt(std::string_view text, const Expected& expected)
 {
+    static const std::array kResults = {resultText(model::ShotOutcome::Miss), resultText(model::ShotOutcome::Wound),
+                                        resultText(model::ShotOutcome::Dead), resultText(model::ShotOutcome::Kayuk)};
     if (expected.result)
-        for (auto outcome : {model::ShotOutcome::Miss, model::ShotOutcome::Wound, model::ShotOutcome::Dead,
-                             model::ShotOutcome::Kayuk})
-            if (const std::string result = resultText(outcome); text.starts_with(result))
+        for (const std::string& result : kResults)
+            if (text.starts_with(result))
                 return result.size();
     if (expected.ready && text.starts_with(kInfoReady))
         return kInfoReady.size();
@@ -185,7 +186,11 @@ std::optional<std::size_t> expectedAt(std::string_view text, const Expected& exp
 
 std::optional<Split> expectedSplit(std::string_view text, std::size_t bodyStart, const Expected& expected)
 {
+    // Every message it looks for begins with one of these letters: a cheap first look.
+    const std::string_view initials = "RIS";
     for (std::size_t start = bodyStart + 1; start < text.size(); ++start) {
+        if (initials.find(text[start]) == std::string_view::npos)
+            continue;
         const auto length = expectedAt(text.substr(start), expected);
         if (!length)
             continue;

@@ -57,8 +57,9 @@ std::size_t Receiver::endOfBareStream() const
 {
     if (peerAnnounced_)
         return data_.find(kEndOfMessage);
+    static const std::string kAnswer = std::string(kInfoFrames) + kEndOfMessage;
     if (weAnnounced_)
-        return data_.find(std::string(kInfoFrames) + kEndOfMessage);
+        return data_.find(kAnswer);
     return std::string::npos;
 }
 
