@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::string kMark(1, net::kEndOfMessage);
-const net::LinkSettings kQuickHeartbeat{.heartbeat = 50ms, .silenceLimit = 300ms};
+// Short, but with room for a busy machine that stalls the whole process a while.
+const net::LinkSettings kQuickHeartbeat{.heartbeat = 50ms, .silenceLimit = 1000ms};
 
 // The window is the client; the raw peer answers its announcement as a framing
 // server would, and from then on says nothing at all unless told to.
@@ -49,7 +50,7 @@ TEST(PeerSilence, HeartbeatsKeepAQuietFramingPeerInTheGame)
     ASSERT_NO_FATAL_FAILURE(match.switchToFraming());
     match.peer.send("User:Rex" + kMark);
     ASSERT_TRUE(eventually([&] { return match.window().opponentName == "Rex"; }));
-    for (int beat = 0; beat < 20; ++beat) {
+    for (int beat = 0; beat < 30; ++beat) { // longer than the limit
         match.peer.send(kMark);
         QTest::qWait(50);
     }
@@ -65,7 +66,7 @@ TEST(PeerSilence, AnOpenBoxDoesNotMakeALivePeerLookSilent)
     match.player.fakes.dialogs.whileOpen = [&](const QString& text) {
         if (text != "Rex has joined the game!")
             return;
-        for (int beat = 0; beat < 16; ++beat) {
+        for (int beat = 0; beat < 30; ++beat) { // longer than the limit
             match.peer.send(kMark);
             QTest::qWait(50);
         }

@@ -169,7 +169,8 @@ void playGame(Mode mode, std::uint32_t seed, Tally& tally)
 {
     SCOPED_TRACE("seed " + std::to_string(seed) + " (HARROWTIDE_SOAK_SEED replays the run)");
     std::mt19937 random(seed);
-    const net::LinkSettings framing{.heartbeat = 100ms, .silenceLimit = 800ms};
+    // A silence limit with room for a busy machine that stalls the whole process a while.
+    const net::LinkSettings framing{.heartbeat = 200ms, .silenceLimit = 2000ms};
     net::LinkSettings standard = framing;
     standard.framing = false;
     // The standard-only side is the client or the server, by turns.
