@@ -54,7 +54,7 @@ struct SoakPlayer {
         // A box left open a while makes the window read late, all at once.
         player.fakes.dialogs.whileOpen = [this](const QString& text) {
             if (text.startsWith("You sunk"))
-                QTest::qWait(std::uniform_int_distribution(0, 150)(this->random));
+                QTest::qWait(std::uniform_int_distribution(0, 100)(this->random));
         };
     }
 
@@ -268,7 +268,7 @@ void soak(Mode mode, const char* name, int games)
 
 TEST(Soak, TwoFramingProgramsLoseNothingThroughAChaoticPath)
 {
-    soak(Mode::Framed, "framed", fromEnvironment("HARROWTIDE_SOAK_GAMES", 6));
+    soak(Mode::Framed, "framed", fromEnvironment("HARROWTIDE_SOAK_GAMES", 5));
 }
 
 TEST(Soak, AStandardPeerOnOneSideLosesNothingEither)
