@@ -127,7 +127,7 @@ void frmMain::buildControls()
     ui.turnTaggle = timer(100, false, &frmMain::turnTaggle_Timer);
     ui.radarAnim = timer(100, false, &frmMain::radarAnim_Timer);
     ui.missAnim = timer(100, false, &frmMain::missAnim_Timer);
-    ui.fireAnim = timer(100, true, &frmMain::fireAnim_Timer);
+    ui.fireAnim = timer(100, false, &frmMain::fireAnim_Timer); // from the first burning cell on
     ui.hitAnim = timer(100, false, &frmMain::hitAnim_Timer);
     ui.timer1 = timer(300, false, &frmMain::timer1_Timer);
     ui.Winsock = new platform::Socket(this);
