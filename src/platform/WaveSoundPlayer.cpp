@@ -1,13 +1,19 @@
-#include "platform/Sound.h"
+#include "platform/WaveSoundPlayer.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "platform/SoundModule.h"
+
 namespace platform {
 
-WaveSoundPlayer::WaveSoundPlayer(QString directory) : directory_(std::move(directory)) {}
+WaveSoundPlayer::WaveSoundPlayer(QString directory, const QStringList& sounds) : directory_(std::move(directory))
+{
+    for (const QString& sound : sounds)
+        effectFor(sound);
+}
 
 WaveSoundPlayer::~WaveSoundPlayer() = default;
 
@@ -37,3 +43,9 @@ void WaveSoundPlayer::play(const QString& fileName)
 }
 
 } // namespace platform
+
+extern "C" Q_DECL_EXPORT platform::SoundPlayer* harrowtide_make_wave_sound_player(const QString& directory,
+                                                                                 const QStringList& sounds)
+{
+    return new platform::WaveSoundPlayer(directory, sounds);
+}
