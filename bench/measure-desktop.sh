@@ -347,6 +347,29 @@ for side in "${sides[@]}"; do
     printf '  %-10s (us): %s\n' "$side" "$(tr '\n' ' ' <"$work/$side-map")"
 done
 
+if [ -n "$timeline" ]; then
+    echo "Start-up timeline of the game: milliseconds from the fork, median of $runs runs"
+    : >"$work/timeline"
+    for run in $(seq "$runs"); do
+        : >"$work/game.log"
+        HARROWTIDE_TIMELINE=1 launch game
+        sleep 1 # the marks after the first frame
+        finish "$pid"
+        awk -v start="${start/./}" -v mapped="$map_us" '
+            $1 == "timeline" { $2 = $2 - start; print }
+            END { print "timeline", mapped, "window mapped (MapNotify)" }' "$work/game.log" >>"$work/timeline"
+    done
+    # Each mark's median, in the order of the marks' medians.
+    awk '{ what = $3; for (i = 4; i <= NF; i++) what = what " " $i; print what "\t" $2 }' "$work/timeline" |
+        sort -t $'\t' -k1,1 -k2,2n |
+        awk -F '\t' '
+            function flush() { if (n) printf "%10.1f  %s\n", v[int((n + 1) / 2)] / 1000, what }
+            $1 != what { flush(); what = $1; n = 0 }
+            { v[++n] = $2 }
+            END { flush() }' |
+        sort -n
+fi
+
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 declare -A idle_cpu idle_peak
