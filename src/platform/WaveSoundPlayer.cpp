@@ -1,45 +1,65 @@
 #include "platform/WaveSoundPlayer.h"
 
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+#include <QMediaDevices>
 
 #include "platform/SoundModule.h"
+#include "platform/WaveFile.h"
 
 namespace platform {
+
+// One sound: its samples and the output that plays them.
+struct WaveSoundPlayer::Voice {
+    QBuffer samples;
+    std::unique_ptr<QAudioSink> output;
+};
 
 WaveSoundPlayer::WaveSoundPlayer(QString directory, const QStringList& sounds) : directory_(std::move(directory))
 {
     for (const QString& sound : sounds)
-        effectFor(sound);
+        voiceFor(sound);
 }
 
 WaveSoundPlayer::~WaveSoundPlayer() = default;
 
-QSoundEffect* WaveSoundPlayer::effectFor(const QString& fileName)
+WaveSoundPlayer::Voice* WaveSoundPlayer::voiceFor(const QString& fileName)
 {
-    auto found = effects_.find(fileName);
-    if (found != effects_.end())
+    auto found = voices_.find(fileName);
+    if (found != voices_.end())
         return found->second.get();
-    const QString path = QDir(directory_).filePath(fileName);
-    std::unique_ptr<QSoundEffect> effect;
-    if (QFileInfo::exists(path)) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
+    std::unique_ptr<Voice> voice;
+    QFile file(QDir(directory_).filePath(fileName));
+    if (file.open(QIODevice::ReadOnly)) {
+        if (std::optional<WaveSound> wave = readWave(file.readAll())) {
+            QAudioFormat format;
+            format.setSampleRate(wave->sampleRate);
+            format.setChannelCount(wave->channels);
+            format.setSampleFormat(wave->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+            voice = std::make_unique<Voice>();
+            voice->samples.setData(wave->samples);
+            voice->samples.open(QIODevice::ReadOnly);
+            voice->output = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        }
     }
-    // A missing file is remembered as silence, so it is looked for only once.
-    return effects_.emplace(fileName, std::move(effect)).first->second.get();
+    // A missing or unreadable file is remembered as silence, so it is looked for only once.
+    return voices_.emplace(fileName, std::move(voice)).first->second.get();
 }
 
 void WaveSoundPlayer::play(const QString& fileName)
 {
-    QSoundEffect* effect = effectFor(fileName);
-    if (playing_ && playing_ != effect)
-        playing_->stop();
-    playing_ = effect;
-    if (effect)
-        effect->play();
+    Voice* voice = voiceFor(fileName);
+    if (playing_ && playing_ != voice)
+        playing_->output->stop();
+    playing_ = voice;
+    if (!voice)
+        return;
+    voice->output->stop(); // the same sound again starts over
+    voice->samples.seek(0);
+    voice->output->start(&voice->samples);
 }
 
 } // namespace platform

@@ -7,27 +7,28 @@
 
 #include "platform/Sound.h"
 
-class QSoundEffect;
-
 namespace platform {
 
-// Plays through Qt Multimedia. It lives in the sound module (see SoundModule.h),
-// so that the program starts without Qt Multimedia and its libraries.
-// One sound at a time, as the game expects: a new sound cuts the one playing.
+// Plays wave files through Qt Multimedia's audio output. It lives in the sound
+// module (see SoundModule.h), so that the program starts without Qt Multimedia.
+// Each file is read once, into memory, and played from there: the first play
+// does not wait for the file, and nothing goes through Qt's sample cache and its
+// network access manager. One sound at a time, as the game expects: a new sound
+// cuts the one playing.
 class WaveSoundPlayer final : public SoundPlayer {
 public:
-    // Loads each of `sounds` found in `directory` once, now, so that the first
-    // play of each starts without waiting for its file.
+    // Reads each of `sounds` found in `directory`, now.
     WaveSoundPlayer(QString directory, const QStringList& sounds);
     ~WaveSoundPlayer() override;
     void play(const QString& fileName) override;
 
 private:
-    QSoundEffect* effectFor(const QString& fileName);
+    struct Voice;
+    Voice* voiceFor(const QString& fileName);
 
     QString directory_;
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
+    std::map<QString, std::unique_ptr<Voice>> voices_;
+    Voice* playing_ = nullptr;
 };
 
 } // namespace platform
