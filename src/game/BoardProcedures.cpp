@@ -92,7 +92,7 @@ void frmMain::fireAnim_Timer()
 
 void frmMain::radarAnim_Timer()
 {
-    radarSweep.tick(*ui.radarPic, pictures);
+    ui.radarAnim->nextTickAfter(radarSweep.tick(*ui.radarPic, pictures));
 }
 
 } // namespace game

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTick, QObject* parent) : QObject(parent)
+Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTick, QObject* parent)
+    : QObject(parent), intervalMs_(intervalMs)
 {
     timer_.setInterval(intervalMs);
     timer_.setTimerType(Qt::CoarseTimer);
@@ -10,12 +11,21 @@ Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTick, QObject
     setEnabled(enabled);
 }
 
+void Timer::nextTickAfter(int ticks)
+{
+    // Setting the interval of a running timer starts it again from now.
+    if (intervalMs_ * ticks != timer_.interval())
+        timer_.setInterval(intervalMs_ * ticks);
+}
+
 void Timer::setEnabled(bool enabled)
 {
     if (enabled && !timer_.isActive())
         timer_.start();
-    else if (!enabled)
+    else if (!enabled) {
         timer_.stop();
+        timer_.setInterval(intervalMs_);
+    }
 }
 
 } // namespace platform
