@@ -4,6 +4,7 @@
 
 #include "game/frmMain.h"
 #include "platform/Dialogs.h"
+#include "platform/DisplayTransport.h"
 #include "platform/FirstFrame.h"
 #include "platform/LateSoundPlayer.h"
 #include "platform/Lifetime.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     platform::markStartup("main entered: libraries loaded");
+    platform::sendFramesOverTheDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Harrowtide");
     QApplication::setApplicationDisplayName("Harrowtide");
