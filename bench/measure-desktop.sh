@@ -20,7 +20,9 @@
 # - CPU: utime + stime from /proc/PID/stat over SECONDS seconds of wall time,
 #   as a percentage of one core (one clock tick, 10 ms, is 0.05 % of 20 s), with
 #   the pointer at rest:
-#     each floor idle;
+#     each floor idle, and the text floor with its line blinking ten times a
+#     second, as the status line does in play: what one change on the screen
+#     every 100 ms costs a Qt program on this machine;
 #     the game (1) on the game-type panel as it opens, (2) placing ships with
 #     the pointer resting over the own board, (3) playing: all ten ships placed,
 #     Start pressed and shots fired until an own cell burns (seen as field1's
@@ -29,9 +31,10 @@
 #   The game is driven with xdotool at window pixels worked out from the control
 #   table (twips / 15, plus the 1-pixel frame of a drawing surface). After the
 #   CPU runs it fires at every cell in turn until the game is over.
-# - Start-up timeline (with HARROWTIDE_MEASURE_TIMELINE=1): one more run of the
-#   game with HARROWTIDE_TIMELINE set, printing when each step of its start ended,
-#   in milliseconds from the fork, beside the MapNotify.
+# - Start-up timeline (with HARROWTIDE_MEASURE_TIMELINE=1): RUNS more runs of the
+#   game with HARROWTIDE_TIMELINE set, printing when each step of its start ended
+#   (the game's own marks), in milliseconds from the fork, beside the MapNotify;
+#   the median of each.
 # Targets (reported, never fatal): mapped within 1.2 x the text floor's time; peak
 # memory after a whole game within the text floor's + 8 MiB; at most 0.3 % of one
 # core while playing. Exits non-zero only when the measurement itself fails.
@@ -131,7 +134,7 @@ sleep 1 # xev selects its events right after connecting
 
 # --- Processes and their figures --------------------------------------------
 
-# Starts SIDE (floor, text-floor or game) and waits for its window to be mapped.
+# Starts SIDE (floor, text-floor, blinking-floor or game) and waits for its window to be mapped.
 # Sets pid, window, start (the fork's $EPOCHREALTIME) and map_us (microseconds
 # from the fork to the MapNotify).
 launch() {
@@ -139,6 +142,7 @@ launch() {
     case $side in
         floor) command=("$floor_bin") caption=$floor_caption ;;
         text-floor) command=("$floor_bin" --text) caption=$floor_caption ;;
+        blinking-floor) command=("$floor_bin" --text --blink) caption=$floor_caption ;;
         game) command=("$game_bin") caption=$game_caption ;;
     esac
     while read -r -t 0.01 -u "$maps" line; do :; done # nothing left from before
@@ -382,6 +386,11 @@ for side in floor text-floor; do
     keep_smaps "$pid" "$side"
     finish "$pid"
 done
+echo "The text floor, its line blinking, for ${cpu_seconds} s"
+launch blinking-floor
+sleep 2
+blink_cpu=$(cpu_percent "$pid")
+finish "$pid"
 
 echo "Game: the game-type panel for ${cpu_seconds} s"
 launch game
@@ -424,7 +433,8 @@ finish "$game"
 
 awk -v fm="${map[floor]}" -v tm="${map[text-floor]}" -v gm="${map[game]}" \
     -v fp="${idle_peak[floor]}" -v tp="${idle_peak[text-floor]}" -v gpo="$game_peak_open" -v gp="$game_peak" \
-    -v fc="${idle_cpu[floor]}" -v tc="${idle_cpu[text-floor]}" -v c1="$cpu_type" -v c2="$cpu_placement" -v c3="$cpu_play" \
+    -v fc="${idle_cpu[floor]}" -v tc="${idle_cpu[text-floor]}" -v bc="$blink_cpu" \
+    -v c1="$cpu_type" -v c2="$cpu_placement" -v c3="$cpu_play" \
     -v runs="$runs" -v secs="$cpu_seconds" -v lb="$load_before" -v la="$load_after" '
 function ratio(game, floor) { return floor > 0 ? sprintf("%.2fx", game / floor) : "-" }
 function more(game, floor) { return sprintf("%+.1f", (game - floor) / 1024) }
@@ -443,5 +453,6 @@ BEGIN {
     row("CPU, game-type panel (% of a core, " secs " s)", fc, tc, c1, "", "", "")
     row("CPU, placement (% of a core)", fc, tc, c2, "", "", "")
     row("CPU, play, fires burning (% of a core)", fc, tc, c3, "", "", "<= 0.3 %: " verdict(c3 <= 0.3))
+    row("CPU, the text floor blinking its line (% of a core)", "", bc, "", "", "", "the least for a change every 100 ms")
     printf "\nLoad average (1, 5, 15 min) before the CPU runs: %s; after: %s\n", lb, la
 }'
