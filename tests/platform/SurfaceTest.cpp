@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Blit.h"
+#include "platform/OutlineShape.h"
 #include "platform/Surface.h"
 
 TEST(Surface, DrawingShowsOnlyAfterRefresh)
@@ -121,4 +122,38 @@ TEST(Surface, RefreshRepaintsOnlyTheRectanglesDrawnOn)
         EXPECT_EQ(surface.shown(), surface.image());
         EXPECT_EQ(surface.grab().toImage().copy(1, 1, 300, 300), surface.image());
     }
+}
+
+// An outline over a board repaints only along its band: a cell changing inside it
+// does not repaint the outline, and the outline still shows over the board.
+TEST(Surface, AnOutlineOverItIsNotRepaintedForTheCellsInside)
+{
+    QWidget window;
+    window.resize(320, 320);
+    RecordingSurface board(QSize(300, 300), Qt::white, &window);
+    board.move(10, 10);
+    struct RecordingOutline : platform::OutlineShape {
+        using OutlineShape::OutlineShape;
+        int paints = 0;
+        void paintEvent(QPaintEvent* event) override
+        {
+            ++paints;
+            OutlineShape::paintEvent(event);
+        }
+    } outline(3, Qt::black, &window);
+    outline.setGeometry(0, 0, 320, 320);
+    window.show();
+    QCoreApplication::processEvents();
+    const int outlinePaints = outline.paints;
+    const int boardPaints = board.paints;
+
+    platform::plainCopy(board.image(), 120, 150, 30, 30, filled(QSize(30, 30), Qt::red), 0, 0);
+    board.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_GT(board.paints, boardPaints);
+    EXPECT_EQ(outline.paints, outlinePaints);
+
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixel(1, 160), QColor(Qt::black).rgb()) << "the band";
+    EXPECT_EQ(shown.pixel(11 + 130, 11 + 160), QColor(Qt::red).rgb()) << "the cell under it";
 }
