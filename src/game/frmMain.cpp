@@ -11,6 +11,7 @@
 #include "game/ControlFactory.h"
 #include "game/ControlTable.h"
 #include "platform/Dialogs.h"
+#include "platform/LabelLooks.h"
 #include "platform/Lifetime.h"
 #include "platform/OutlineShape.h"
 #include "platform/Socket.h"
@@ -117,6 +118,7 @@ void frmMain::buildControls()
     ui.radarPic->refresh();
     ui.radarPic->setFocusPolicy(Qt::ClickFocus);
     ui.txtReceive->setMaximumBlockCount(kChatLogLines);
+    platform::keepLooks(*ui.lblState); // it blinks between two looks ten times a second in play
 
     auto timer = [this](int interval, bool enabled, void (frmMain::*handler)()) {
         return new platform::Timer(interval, enabled, [this, handler] {
