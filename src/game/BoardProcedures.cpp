@@ -92,7 +92,7 @@ void frmMain::fireAnim_Timer()
 
 void frmMain::radarAnim_Timer()
 {
-    ui.radarAnim->nextTickAfter(radarSweep.tick(*ui.radarPic, pictures));
+    radarSweep.tick(*ui.radarPic, pictures);
 }
 
 } // namespace game

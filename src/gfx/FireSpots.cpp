@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFireFrames = 19;
 constexpr int kRadarPitch = 75;
-constexpr int kRadarFrames = 8;
+constexpr int kRadarTicksPerTurn = 19;
 
 } // namespace
 
@@ -66,15 +66,15 @@ bool FireSpots::tick(platform::Surface& field, const PictureSet& pictures)
     return true;
 }
 
-int RadarSweep::tick(platform::Surface& radarPic, const PictureSet& pictures)
+void RadarSweep::tick(platform::Surface& radarPic, const PictureSet& pictures)
 {
+    // Frames 8 and up lie beyond the strip: the copy draws nothing and the scope rests.
     platform::maskedCopy(radarPic.image(), 0, 0, kRadarPitch, kRadarPitch, pictures.radarMask, pictures.radar,
                          kRadarPitch * radarFrame, 0);
+    ++radarFrame;
     radarPic.refresh();
-    if (++radarFrame < kRadarFrames)
-        return 1;
-    radarFrame = 0;
-    return kTicksPerTurn - kRadarFrames + 1;
+    if (radarFrame == kRadarTicksPerTurn)
+        radarFrame = 0;
 }
 
 } // namespace gfx

@@ -47,18 +47,11 @@ private:
     std::array<FireSpot, kEntries> entries_{};
 };
 
-// The radar scope's sweep: frames 0 to 7 of the strip, one a tick, then the scope
-// stands still for eleven ticks.
+// The radar scope's sweep: frames 0 to 7 of the strip, then 11 ticks standing still.
 class RadarSweep {
 public:
-    static constexpr int kTicksPerTurn = 19;
-
-    std::int16_t radarFrame = 1; // the frame the next tick draws
-
-    // Draws the next frame. Returns the number of ticks until the next frame is
-    // due: 1 while it sweeps, 12 after the last frame, so that the timer can
-    // sleep through the rest instead of ticking with nothing to draw.
-    int tick(platform::Surface& radarPic, const PictureSet& pictures);
+    std::int16_t radarFrame = 1;
+    void tick(platform::Surface& radarPic, const PictureSet& pictures);
 };
 
 } // namespace gfx

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTick, QObject* parent)
-    : QObject(parent), intervalMs_(intervalMs)
+Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTick, QObject* parent) : QObject(parent)
 {
     timer_.setInterval(intervalMs);
     timer_.setTimerType(Qt::CoarseTimer);
@@ -11,21 +10,12 @@ Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTick, QObject
     setEnabled(enabled);
 }
 
-void Timer::nextTickAfter(int ticks)
-{
-    // Setting the interval of a running timer starts it again from now.
-    if (intervalMs_ * ticks != timer_.interval())
-        timer_.setInterval(intervalMs_ * ticks);
-}
-
 void Timer::setEnabled(bool enabled)
 {
     if (enabled && !timer_.isActive())
         timer_.start();
-    else if (!enabled) {
+    else if (!enabled)
         timer_.stop();
-        timer_.setInterval(intervalMs_);
-    }
 }
 
 } // namespace platform

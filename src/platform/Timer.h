@@ -7,7 +7,7 @@
 namespace platform {
 
 // A timer control: enabling one that already runs keeps its rhythm (it does not
-// restart), and disabling it drops any tick not yet delivered and any skip.
+// restart), and disabling it drops any tick not yet delivered.
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -15,13 +15,9 @@ public:
 
     void setEnabled(bool enabled);
     bool enabled() const { return timer_.isActive(); }
-    int interval() const { return intervalMs_; }
-    // Called from a tick: the next tick comes `ticks` intervals later, and the ones
-    // between are skipped. One keeps the rhythm.
-    void nextTickAfter(int ticks);
+    int interval() const { return timer_.interval(); }
 
 private:
-    int intervalMs_;
     QTimer timer_;
 };
 

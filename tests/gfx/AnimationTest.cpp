@@ -78,27 +78,25 @@ TEST_F(Burning, AllTwentyBurningStopsWithoutRefreshOrSections)
     EXPECT_EQ(cell(field.image(), 3, 1), flamesOver(cell(shownBefore, 3, 1), 0)) << "flames drawn, no section";
 }
 
-// Every 100 ms slot of a turn of 19 shows what it showed when the timer ticked in
-// every slot: frames 1 to 7, eleven slots at rest, frame 0, and round again. The
-// sweep asks for no tick in the slots at rest.
-TEST(Radar, SweepsThroughEightFramesThenSleepsThroughElevenSlots)
+TEST(Radar, SweepsThroughEightFramesThenRestsElevenTicks)
 {
     const gfx::PictureSet& p = pictures();
     platform::Surface radarPic(QSize(75, 75), QColor(192, 192, 0));
     gfx::RadarSweep sweep; // starts at frame 1, as after start-up
-    QImage expected = radarPic.shown().copy();
-    int nextTick = 0;
-    int ticks = 0;
-    for (int slot = 0; slot < 2 * gfx::RadarSweep::kTicksPerTurn; ++slot) {
-        if (slot == nextTick) {
-            nextTick += sweep.tick(radarPic, p);
-            ++ticks;
-        }
-        const int frame = (slot + 1) % gfx::RadarSweep::kTicksPerTurn;
-        if (frame < 8)
-            platform::maskedCopy(expected, 0, 0, 75, 75, p.radarMask, p.radar, 75 * frame, 0);
-        EXPECT_EQ(radarPic.shown(), expected) << "slot " << slot;
+    std::vector<bool> changed;
+    for (int tick = 0; tick < 2 * 19; ++tick) {
+        const QImage before = radarPic.image().copy();
+        const int frame = sweep.radarFrame;
+        sweep.tick(radarPic, p);
+        QImage expected = before.copy();
+        platform::maskedCopy(expected, 0, 0, 75, 75, p.radarMask, p.radar, 75 * frame, 0);
+        EXPECT_EQ(radarPic.shown(), expected) << "frame " << frame;
+        changed.push_back(radarPic.image() != before);
     }
-    EXPECT_EQ(ticks, 2 * 8);
+    // Ticks 0..6 draw frames 1..7, then 8..18 rest, then frame 0 redraws the scope.
+    for (int tick = 0; tick < 7; ++tick)
+        EXPECT_TRUE(changed[tick]) << tick;
+    for (int tick = 7; tick < 18; ++tick)
+        EXPECT_FALSE(changed[tick]) << tick;
     EXPECT_EQ(sweep.radarFrame, 1);
 }
