@@ -18,7 +18,7 @@ const gfx::PictureSet& pictures()
 void BM_maskedCopy30x30(benchmark::State& state)
 {
     const gfx::PictureSet& p = pictures();
-    QImage board(300, 300, QImage::Format_RGB32);
+    platform::Canvas board(QSize(300, 300), Qt::white);
     gfx::fillBoard(board, p.water);
     int cell = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "gfx/ShipDrawing.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#include "platform/Timer.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void frmMain::startBurning(int x, int y)
 {
     const auto burning = static_cast<std::int16_t>(platform::drawBelow(services_.random, 3) + 1);
     fireSpots.take(x, y, burning, getBackImage(x, y));
+    ui.fireAnim->setEnabled(true);
 }
 
 } // namespace game

@@ -48,6 +48,10 @@ QLabel* makeLabel(const ControlSpec& row, QWidget* container)
 ControlFactory::ControlFactory(QWidget* window) : window_(window)
 {
     installFontSubstitutes();
+    // Every control gets its own font, but a text control lays out its text as it
+    // is made, in the font it inherits: from the window, the dialog face, so that
+    // no other face is loaded for nothing. Boxes are windows and keep their own.
+    window_->setFont(font(kDialogFont));
 }
 
 QRect ControlFactory::pixelGeometry(const ControlSpec& row)

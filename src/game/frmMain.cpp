@@ -11,6 +11,7 @@
 #include "game/ControlFactory.h"
 #include "game/ControlTable.h"
 #include "platform/Dialogs.h"
+#include "platform/LabelLooks.h"
 #include "platform/Lifetime.h"
 #include "platform/OutlineShape.h"
 #include "platform/Socket.h"
@@ -118,6 +119,7 @@ void frmMain::buildControls()
     ui.radarPic->refresh();
     ui.radarPic->setFocusPolicy(Qt::ClickFocus);
     ui.txtReceive->setMaximumBlockCount(kChatLogLines);
+    platform::keepLooks(*ui.lblState); // it blinks between two looks ten times a second in play
 
     auto timer = [this](int interval, bool enabled, void (frmMain::*handler)()) {
         return new platform::Timer(interval, enabled, [this, handler] {
@@ -128,7 +130,7 @@ void frmMain::buildControls()
     ui.turnTaggle = timer(100, false, &frmMain::turnTaggle_Timer);
     ui.radarAnim = timer(100, false, &frmMain::radarAnim_Timer);
     ui.missAnim = timer(100, false, &frmMain::missAnim_Timer);
-    ui.fireAnim = timer(100, true, &frmMain::fireAnim_Timer);
+    ui.fireAnim = timer(100, false, &frmMain::fireAnim_Timer); // from the first burning cell on
     ui.hitAnim = timer(100, false, &frmMain::hitAnim_Timer);
     ui.timer1 = timer(300, false, &frmMain::timer1_Timer);
     ui.Winsock = new platform::Socket(this);

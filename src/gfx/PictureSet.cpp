@@ -1,6 +1,7 @@
 #include "gfx/PictureSet.h"
 
-#include <QString>
+#include "gfx/PackedPictures.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -58,10 +59,9 @@ constexpr Entry pictureTable[] = {
     {"bigShip", &PictureSet::bigShip, 573, 74, "", Format::Rgb32},
 };
 
-QImage load(const Entry& entry)
+QImage load(const PackedPictures& packed, const Entry& entry)
 {
-    const QString name = QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
-    const QImage image(QStringLiteral(":/pictures/%1.png").arg(name));
+    const QImage image = packed.find(entry.name);
     if (image.isNull())
         throw std::runtime_error("picture " + std::string(entry.name) + " is missing");
     if (image.width() != entry.width || image.height() != entry.height)
@@ -69,16 +69,20 @@ QImage load(const Entry& entry)
                                  + std::to_string(image.height()) + ", expected " + std::to_string(entry.width) + " x "
                                  + std::to_string(entry.height));
     // Without alpha the AND/OR copies work on exact bit patterns; the pictures
-    // with transparency keep it unpremultiplied.
-    return image.convertToFormat(entry.format == Format::Rgb32 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    // with transparency keep it unpremultiplied. The build packed them so.
+    if (image.format() != (entry.format == Format::Rgb32 ? QImage::Format_RGB32 : QImage::Format_ARGB32))
+        throw std::runtime_error("picture " + std::string(entry.name) + " is packed in another format");
+    return image;
 }
 
 } // namespace
 
-PictureSet::PictureSet()
+PictureSet::PictureSet() : PictureSet(PackedPictures::builtIn()) {}
+
+PictureSet::PictureSet(const PackedPictures& packed)
 {
     for (const Entry& entry : pictureTable)
-        this->*entry.image = load(entry);
+        this->*entry.image = load(packed, entry);
 }
 
 const PictureSet& PictureSet::shared()

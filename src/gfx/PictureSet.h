@@ -6,15 +6,19 @@
 
 namespace gfx {
 
-// Every picture the game shows, loaded once from the program's resources.
+class PackedPictures;
+
+// Every picture the game shows, over the pixels built into the program: each is
+// held once, in the format it is drawn in, and nothing is decoded.
 // Board pictures, sprites, masks and strips are 32-bit RGB without alpha, so that
 // the AND/OR copies give exact bit patterns. The few pictures with transparency
 // (the radar scope's first picture, the gun-sight pointer) keep their alpha.
 class PictureSet {
 public:
     // Throws std::runtime_error naming the picture when one is missing or has
-    // the wrong size.
+    // the wrong size or format.
     PictureSet();
+    explicit PictureSet(const PackedPictures& packed);
 
     // The one set of the program, loaded on first use and shared by every window.
     static const PictureSet& shared();
@@ -48,7 +52,7 @@ public:
 
     enum class Format { Rgb32, Alpha };
     struct Entry {
-        std::string_view name;   // also the resource name, ":/pictures/<name>.png"
+        std::string_view name;   // also the file name, assets/pictures/<name>.png
         QImage PictureSet::*image;
         int width;
         int height;

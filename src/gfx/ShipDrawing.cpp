@@ -69,7 +69,7 @@ Sprite sectionSprite(const PictureSet& pictures, int length, int direction, int 
     return sections[section - 1];
 }
 
-void drawShip(QImage& board, const PictureSet& pictures, const model::shipClass& ship)
+void drawShip(platform::Canvas& board, const PictureSet& pictures, const model::shipClass& ship)
 {
     const std::vector<Sprite> sections = shipSprites(pictures, ship.length, ship.direction);
     const std::vector<model::Cell> cells = ship.cells();
@@ -78,14 +78,14 @@ void drawShip(QImage& board, const PictureSet& pictures, const model::shipClass&
                              *sections[k].mask, *sections[k].picture, 0, 0);
 }
 
-void fillBoard(QImage& board, const QImage& cellPicture)
+void fillBoard(platform::Canvas& board, const QImage& cellPicture)
 {
     for (int x = 0; x < model::kGridSize; ++x)
         for (int y = 0; y < model::kGridSize; ++y)
             putCell(board, x, y, cellPicture);
 }
 
-void putCell(QImage& board, int x, int y, const QImage& cellPicture)
+void putCell(platform::Canvas& board, int x, int y, const QImage& cellPicture)
 {
     platform::plainCopy(board, kCellPixels * x, kCellPixels * y, cellPicture.width(), cellPicture.height(),
                         cellPicture, 0, 0);

@@ -6,6 +6,7 @@
 #include "gfx/PictureSet.h"
 #include "gfx/Sprite.h"
 #include "model/shipClass.h"
+#include "platform/Canvas.h"
 
 namespace gfx {
 
@@ -20,12 +21,12 @@ std::vector<Sprite> shipSprites(const PictureSet& pictures, int length, int dire
 Sprite sectionSprite(const PictureSet& pictures, int length, int direction, int section);
 
 // Masked copies of the ship's sections onto a 300 x 300 board image.
-void drawShip(QImage& board, const PictureSet& pictures, const model::shipClass& ship);
+void drawShip(platform::Canvas& board, const PictureSet& pictures, const model::shipClass& ship);
 
 // Plain copies of one cell picture onto every cell of a board image.
-void fillBoard(QImage& board, const QImage& cellPicture);
+void fillBoard(platform::Canvas& board, const QImage& cellPicture);
 
 // A plain copy of one cell picture onto cell (x, y) of a board image.
-void putCell(QImage& board, int x, int y, const QImage& cellPicture);
+void putCell(platform::Canvas& board, int x, int y, const QImage& cellPicture);
 
 } // namespace gfx

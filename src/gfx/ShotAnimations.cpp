@@ -40,7 +40,7 @@ std::vector<ShotAnimation> tickAll(std::vector<ShotAnimation>& running, int fram
 std::vector<ShotAnimation> ShotAnimations::tickExplosions(platform::Surface& board, const PictureSet& pictures)
 {
     return tickAll(explosions_, kExplosionFrames, board, pictures.shipDead,
-                   [&](QImage& image, int left, int top, int frame) {
+                   [&](platform::Canvas& image, int left, int top, int frame) {
                        platform::maskedCopy(image, left, top, kCellPixels, kCellPixels, pictures.hitMask, pictures.hit,
                                             kExplosionPitch * frame, 0);
                    });
@@ -48,7 +48,7 @@ std::vector<ShotAnimation> ShotAnimations::tickExplosions(platform::Surface& boa
 
 std::vector<ShotAnimation> ShotAnimations::tickSplashes(platform::Surface& board, const PictureSet& pictures)
 {
-    return tickAll(splashes_, kSplashFrames, board, pictures.waterMiss, [&](QImage& image, int left, int top, int frame) {
+    return tickAll(splashes_, kSplashFrames, board, pictures.waterMiss, [&](platform::Canvas& image, int left, int top, int frame) {
         platform::plainCopy(image, left, top, kCellPixels, kCellPixels, pictures.waterAnim, kCellPixels * frame, 0);
     });
 }

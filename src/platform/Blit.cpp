@@ -10,6 +10,7 @@ namespace {
 struct Span {
     int x, y, sx, sy, width, height;
     bool empty() const { return width <= 0 || height <= 0; }
+    QRect target() const { return empty() ? QRect() : QRect(x, y, width, height); }
 };
 
 Span clip(const QImage& target, int x, int y, int width, int height, const QImage& source, int sx, int sy)
@@ -49,25 +50,26 @@ ConstRows readable(const QImage& image)
 
 } // namespace
 
-void plainCopy(QImage& target, int x, int y, int width, int height, const QImage& source, int sx, int sy)
+QRect plainCopy(QImage& target, int x, int y, int width, int height, const QImage& source, int sx, int sy)
 {
     const Span s = clip(target, x, y, width, height, source, sx, sy);
     if (s.empty())
-        return;
+        return {};
     const Rows out = writable(target);
     const ConstRows in = readable(source);
     for (int row = 0; row < s.height; ++row)
         std::copy_n(in.row(s.sy + row, s.sx), s.width, out.row(s.y + row, s.x));
+    return s.target();
 }
 
-void maskedCopy(QImage& target, int x, int y, int width, int height,
-                const QImage& mask, const QImage& sprite, int sx, int sy)
+QRect maskedCopy(QImage& target, int x, int y, int width, int height,
+                 const QImage& mask, const QImage& sprite, int sx, int sy)
 {
     // Mask and sprite share one source position; each clips on its own size.
     const Span m = clip(target, x, y, width, height, mask, sx, sy);
     const Span p = clip(target, x, y, width, height, sprite, sx, sy);
     if (m.empty() && p.empty())
-        return;
+        return {};
     const Rows out = writable(target);
     const ConstRows maskRows = readable(mask);
     const ConstRows spriteRows = readable(sprite);
@@ -80,7 +82,7 @@ void maskedCopy(QImage& target, int x, int y, int width, int height,
             for (int col = 0; col < m.width; ++col)
                 o[col] = (o[col] & a[col]) | b[col];
         }
-        return;
+        return m.target();
     }
     for (int row = 0; row < m.height; ++row) {
         std::uint32_t* o = out.row(m.y + row, m.x);
@@ -94,6 +96,18 @@ void maskedCopy(QImage& target, int x, int y, int width, int height,
         for (int col = 0; col < p.width; ++col)
             o[col] |= b[col];
     }
+    return m.target() | p.target();
+}
+
+void plainCopy(Canvas& target, int x, int y, int width, int height, const QImage& source, int sx, int sy)
+{
+    target.track([&](QImage& pixels) { return plainCopy(pixels, x, y, width, height, source, sx, sy); });
+}
+
+void maskedCopy(Canvas& target, int x, int y, int width, int height,
+                const QImage& mask, const QImage& sprite, int sx, int sy)
+{
+    target.track([&](QImage& pixels) { return maskedCopy(pixels, x, y, width, height, mask, sprite, sx, sy); });
 }
 
 } // namespace platform

@@ -17,6 +17,15 @@ void OutlineShape::setLineColour(QColor colour)
     update();
 }
 
+void OutlineShape::resizeEvent(QResizeEvent*)
+{
+    const QRegion band = QRegion(rect()) - QRegion(rect().adjusted(lineWidth_, lineWidth_, -lineWidth_, -lineWidth_));
+    if (band.isEmpty())
+        clearMask(); // nothing to mask to: an empty mask would mean none at all
+    else
+        setMask(band);
+}
+
 void OutlineShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

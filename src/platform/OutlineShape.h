@@ -6,7 +6,8 @@
 namespace platform {
 
 // A rectangle outline drawn inside its bounds; it takes no mouse events, so the
-// surface beneath it still gets them.
+// surface beneath it still gets them. The widget is masked to its band, so that
+// what changes inside it (a board's cells) is repainted without it.
 class OutlineShape : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int lineWidth_;

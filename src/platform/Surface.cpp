@@ -3,13 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Blit.h"
+
 namespace platform {
 
 Surface::Surface(QSize drawingArea, QColor background, QWidget* parent)
-    : QWidget(parent), background_(background), image_(drawingArea, QImage::Format_RGB32)
+    : QWidget(parent), background_(background), image_(drawingArea, background), shown_(image_.copy())
 {
-    image_.fill(background_);
-    shown_ = image_;
     setFixedSize(drawingArea.width() + 2 * kFrame, drawingArea.height() + 2 * kFrame);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,13 +17,12 @@ Surface::Surface(QSize drawingArea, QColor background, QWidget* parent)
 
 void Surface::refresh()
 {
-    // Every write to image_ detaches it from shown_ and so changes its cache key:
-    // the same key means nothing was drawn since the last refresh, and the screen
-    // shows it already. The timers refresh whether or not they drew anything.
-    if (image_.cacheKey() == shown_.cacheKey())
-        return;
-    shown_ = image_; // shared until the next copy writes to image_
-    update();
+    // The timers refresh whether or not they drew anything: then nothing is repainted.
+    const QRegion drawn = image_.takeDrawn();
+    for (const QRect& rect : drawn)
+        plainCopy(shown_, rect.x(), rect.y(), rect.width(), rect.height(), image_, rect.x(), rect.y());
+    if (!drawn.isEmpty())
+        update(drawn.translated(kFrame, kFrame));
 }
 
 void Surface::clear()

@@ -6,18 +6,21 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/Canvas.h"
+
 namespace platform {
 
 // A drawing surface with a persistent off-screen image inside a 1-pixel frame.
 // Every copy goes to image(); the screen shows the image as it stood at the last
-// refresh(), so drawing without a refresh stays invisible.
+// refresh(), so drawing without a refresh stays invisible. A refresh repaints
+// only the rectangles drawn on since the last one.
 class Surface : public QWidget {
     Q_OBJECT
 public:
     Surface(QSize drawingArea, QColor background, QWidget* parent = nullptr);
 
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    Canvas& image() { return image_; }
+    const Canvas& image() const { return image_; }
     // What the screen shows now.
     const QImage& shown() const { return shown_; }
 
@@ -41,8 +44,8 @@ private:
     std::optional<QPointF> inDrawingArea(QPointF widgetPosition) const;
 
     QColor background_;
-    QImage image_;
-    QImage shown_;
+    Canvas image_;
+    QImage shown_; // a buffer of its own, never shared with image_
 };
 
 } // namespace platform

@@ -121,6 +121,21 @@ TEST_F(SinglePlayerGame, SplashShowsFourFramesAndEndsWithTheRings)
     EXPECT_EQ(driver.cell(window.ui.field2, water.x, water.y), window.pictures.waterMiss);
 }
 
+TEST_F(SinglePlayerGame, TheFireTimerRunsFromTheFirstBurningCell)
+{
+    EXPECT_FALSE(window.ui.fireAnim->enabled()) << "nothing burns yet";
+    const std::vector<model::Cell> water = computerCells(false);
+    window.computerAim.nextShotX = 9; // open water in the user's fleet
+    window.computerAim.nextShotY = 9;
+    driver.shootAt(water[0].x, water[0].y);
+    EXPECT_FALSE(window.ui.fireAnim->enabled()) << "the computer missed";
+    window.computerAim.nextShotX = 0; // the battleship's head
+    window.computerAim.nextShotY = 0;
+    driver.shootAt(water[1].x, water[1].y);
+    EXPECT_EQ(window.fireSpots.nextFireSpot, 2);
+    EXPECT_TRUE(window.ui.fireAnim->enabled());
+}
+
 TEST_F(SinglePlayerGame, StatusLineBlinksOnlyDuringTheUsersTurn)
 {
     const QColor lightBlue(166, 196, 240), teal(0, 192, 192);

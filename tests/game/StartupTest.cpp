@@ -40,10 +40,9 @@ TEST_F(Startup, OnlyTheGameTypePanelShowsWithSinglePlayerSelected)
     EXPECT_FALSE(window.ui.Command5->isEnabled());
 }
 
-TEST_F(Startup, OnlyTheFireTimerRuns)
+TEST_F(Startup, NoTimerRunsWhileNothingMoves)
 {
-    EXPECT_TRUE(window.ui.fireAnim->enabled());
-    for (platform::Timer* timer : {window.ui.turnTaggle, window.ui.radarAnim, window.ui.missAnim,
+    for (platform::Timer* timer : {window.ui.turnTaggle, window.ui.radarAnim, window.ui.missAnim, window.ui.fireAnim,
                                    window.ui.hitAnim, window.ui.timer1})
         EXPECT_FALSE(timer->enabled());
     EXPECT_EQ(window.ui.timer1->interval(), 300);

@@ -20,9 +20,9 @@ std::vector<const QImage*> picturesOf(const std::vector<gfx::Sprite>& sprites)
     return result;
 }
 
-QImage board(const QImage& cell)
+platform::Canvas board(const QImage& cell)
 {
-    QImage image(300, 300, QImage::Format_RGB32);
+    platform::Canvas image(QSize(300, 300), Qt::white);
     gfx::fillBoard(image, cell);
     return image;
 }
@@ -83,8 +83,8 @@ TEST(ShipDrawing, BurningSectionPicturesDifferOnlyInTheMiddleOfAVerticalCruiser)
 TEST(ShipDrawing, DrawsOverWhatIsThereAndNothingForAnUnknownDirection)
 {
     const gfx::PictureSet& p = pictures();
-    QImage image = board(p.water);
-    const QImage water = image;
+    platform::Canvas image = board(p.water);
+    const QImage water = image.copy();
 
     model::shipClass odd;
     odd.setValues(2, 2, 3, 41);
@@ -103,7 +103,7 @@ TEST(ShipDrawing, DrawsOverWhatIsThereAndNothingForAnUnknownDirection)
 TEST(ShipDrawing, ShipsReachingPastTheBoardAreClipped)
 {
     const gfx::PictureSet& p = pictures();
-    QImage image = board(p.tile);
+    platform::Canvas image = board(p.tile);
     model::shipClass ship;
     ship.setValues(8, 9, 4, model::kHorizontal); // a peer may name any head
     gfx::drawShip(image, p, ship);

@@ -70,29 +70,39 @@ TEST(Copies, SourceWhollyOutsideCopiesNothing)
     QImage target = filled(75, 75, kWater);
     const QImage before = target;
     for (int frame = 8; frame <= 18; ++frame) {
-        platform::maskedCopy(target, 0, 0, 75, 75, radarMask, radar, 75 * frame, 0);
-        platform::plainCopy(target, 0, 0, 75, 75, radar, 75 * frame, 0);
+        EXPECT_TRUE(platform::maskedCopy(target, 0, 0, 75, 75, radarMask, radar, 75 * frame, 0).isEmpty());
+        EXPECT_TRUE(platform::plainCopy(target, 0, 0, 75, 75, radar, 75 * frame, 0).isEmpty());
     }
     EXPECT_EQ(target, before);
 }
 
-TEST(Copies, TargetRectangleIsClippedAtEveryEdge)
+// Each copy returns the rectangle it wrote: a surface repaints exactly that.
+TEST(Copies, TargetRectangleIsClippedAtEveryEdgeAndReturnedAsWritten)
 {
     const QImage source = filled(30, 30, 0xFF112233);
+    const QImage mask = filled(30, 30, kBlack);
     struct Case {
         QPoint at;
-        int pixelsInside;
+        QRect written;
     };
-    for (const Case& c : {Case{{-10, 0}, 20 * 30}, Case{{0, -10}, 30 * 20}, Case{{290, 0}, 10 * 30},
-                          Case{{0, 290}, 30 * 10}, Case{{300, 0}, 0}}) {
-        const QPoint at = c.at;
-        QImage target = filled(300, 300, kWater);
-        platform::plainCopy(target, at.x(), at.y(), 30, 30, source, 0, 0);
-        int copied = 0;
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 300; ++x)
-                copied += target.pixel(x, y) == 0xFF112233;
-        EXPECT_EQ(copied, c.pixelsInside) << at.x() << "," << at.y();
+    const Case cases[] = {
+        {{120, 150}, QRect(120, 150, 30, 30)}, {{-10, 0}, QRect(0, 0, 20, 30)},  {{0, -10}, QRect(0, 0, 30, 20)},
+        {{290, 0}, QRect(290, 0, 10, 30)},     {{0, 290}, QRect(0, 290, 30, 10)}, {{300, 0}, QRect()},
+    };
+    for (const Case& c : cases) {
+        for (const bool masked : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.at.x() << "," << c.at.y() << (masked ? " masked" : " plain"));
+            QImage target = filled(300, 300, kWater);
+            const QRect written = masked ? platform::maskedCopy(target, c.at.x(), c.at.y(), 30, 30, mask, source, 0, 0)
+                                         : platform::plainCopy(target, c.at.x(), c.at.y(), 30, 30, source, 0, 0);
+            EXPECT_EQ(written, c.written);
+            QRect copied;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 300; ++x)
+                    if (target.pixel(x, y) == 0xFF112233)
+                        copied |= QRect(x, y, 1, 1);
+            EXPECT_EQ(copied, c.written);
+        }
     }
 }
 

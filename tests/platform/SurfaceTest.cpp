@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Blit.h"
+#include "platform/OutlineShape.h"
 #include "platform/Surface.h"
 
 TEST(Surface, DrawingShowsOnlyAfterRefresh)
@@ -43,51 +44,116 @@ TEST(Surface, ReportsMouseOnlyInsideTheDrawingArea)
 
 namespace {
 
-// Counts what reaches the screen.
-class CountingSurface : public platform::Surface {
+// Records what reaches the screen.
+class RecordingSurface : public platform::Surface {
 public:
     using Surface::Surface;
     int paints = 0;
+    QRegion repainted;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         ++paints;
+        repainted += event->region();
         Surface::paintEvent(event);
     }
 };
 
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
 } // namespace
 
-TEST(Surface, RefreshRepaintsOnlyWhenSomethingWasDrawn)
+// A refresh repaints what was drawn since the last one, and nothing else: the
+// copies report their rectangles; a write they cannot see counts as everything.
+TEST(Surface, RefreshRepaintsOnlyTheRectanglesDrawnOn)
 {
-    CountingSurface surface(QSize(300, 300), Qt::white);
+    RecordingSurface surface(QSize(300, 300), Qt::white);
     surface.show();
     QCoreApplication::processEvents();
-    const int settled = surface.paints;
 
-    surface.refresh();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(surface.paints, settled) << "nothing drawn: the screen already shows it";
-
-    QImage red(30, 30, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    platform::plainCopy(surface.image(), 400, 400, 30, 30, red, 0, 0); // wholly off the picture
-    surface.refresh();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(surface.paints, settled);
-
-    int expected = settled;
-    const std::function<void()> draws[] = {
-        [&] { platform::plainCopy(surface.image(), 0, 0, 30, 30, red, 0, 0); },
-        [&] { QPainter(&surface.image()).fillRect(10, 10, 5, 5, Qt::blue); },
-        [&] { surface.clear(); },
+    const QImage red = filled(QSize(30, 30), Qt::red);
+    const QImage mask = filled(QSize(30, 30), Qt::black);
+    const QRegion everything(1, 1, 300, 300); // inside the frame
+    struct Case {
+        const char* what;
+        std::function<void(platform::Canvas&)> draw;
+        QRegion repainted; // in widget pixels: the drawing area starts at (1, 1)
     };
-    for (const auto& draw : draws) {
-        draw();
+    const Case cases[] = {
+        {"nothing", [](platform::Canvas&) {}, QRegion()},
+        {"a copy wholly off the picture", [&](platform::Canvas& c) { platform::plainCopy(c, 400, 400, 30, 30, red, 0, 0); },
+         QRegion()},
+        {"one cell", [&](platform::Canvas& c) { platform::plainCopy(c, 120, 150, 30, 30, red, 0, 0); },
+         QRegion(121, 151, 30, 30)},
+        {"one masked cell", [&](platform::Canvas& c) { platform::maskedCopy(c, 0, 270, 30, 30, mask, red, 0, 0); },
+         QRegion(1, 271, 30, 30)},
+        {"a cell cut at the edge", [&](platform::Canvas& c) { platform::plainCopy(c, 285, 0, 30, 30, red, 0, 0); },
+         QRegion(286, 1, 15, 30)},
+        {"two cells",
+         [&](platform::Canvas& c) {
+             platform::plainCopy(c, 0, 0, 30, 30, red, 0, 0);
+             platform::maskedCopy(c, 90, 60, 30, 30, mask, red, 0, 0);
+         },
+         QRegion(1, 1, 30, 30) + QRegion(91, 61, 30, 30)},
+        {"a painter", [](platform::Canvas& c) { QPainter(&c).fillRect(10, 10, 5, 5, Qt::blue); }, everything},
+        {"a painter, then a copy",
+         [&](platform::Canvas& c) {
+             QPainter(&c).fillRect(10, 10, 5, 5, Qt::green);
+             platform::plainCopy(c, 0, 0, 30, 30, red, 0, 0);
+         },
+         everything},
+        {"clear", [&](platform::Canvas&) { surface.clear(); }, everything},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        surface.repainted = QRegion();
+        const int paintsBefore = surface.paints;
+        c.draw(surface.image());
         surface.refresh();
         QCoreApplication::processEvents();
-        EXPECT_EQ(surface.paints, ++expected);
+        EXPECT_EQ(surface.repainted, c.repainted);
+        EXPECT_EQ(surface.paints, paintsBefore + (c.repainted.isEmpty() ? 0 : 1));
         EXPECT_EQ(surface.shown(), surface.image());
+        EXPECT_EQ(surface.grab().toImage().copy(1, 1, 300, 300), surface.image());
     }
+}
+
+// An outline over a board repaints only along its band: a cell changing inside it
+// does not repaint the outline, and the outline still shows over the board.
+TEST(Surface, AnOutlineOverItIsNotRepaintedForTheCellsInside)
+{
+    QWidget window;
+    window.resize(320, 320);
+    RecordingSurface board(QSize(300, 300), Qt::white, &window);
+    board.move(10, 10);
+    struct RecordingOutline : platform::OutlineShape {
+        using OutlineShape::OutlineShape;
+        int paints = 0;
+        void paintEvent(QPaintEvent* event) override
+        {
+            ++paints;
+            OutlineShape::paintEvent(event);
+        }
+    } outline(3, Qt::black, &window);
+    outline.setGeometry(0, 0, 320, 320);
+    window.show();
+    QCoreApplication::processEvents();
+    const int outlinePaints = outline.paints;
+    const int boardPaints = board.paints;
+
+    platform::plainCopy(board.image(), 120, 150, 30, 30, filled(QSize(30, 30), Qt::red), 0, 0);
+    board.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_GT(board.paints, boardPaints);
+    EXPECT_EQ(outline.paints, outlinePaints);
+
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixel(1, 160), QColor(Qt::black).rgb()) << "the band";
+    EXPECT_EQ(shown.pixel(11 + 130, 11 + 160), QColor(Qt::red).rgb()) << "the cell under it";
 }

@@ -1,9 +1,12 @@
 // Renders the window at each stage of a game, and the boards, to PNG files, so
 // that anyone can look at the art and the layout without playing.
 // Usage: harrowtide_snapshots <output directory>   (runs offscreen)
+// The computer's fleet and shots come from a random source on a fixed clock, so
+// two runs of the same build give the same files, byte for byte.
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
+#include <cstdint>
 #include <cstdio>
 
 #include "game/WindowDriver.h"
@@ -36,7 +39,8 @@ int main(int argc, char** argv)
     QDir().mkpath(directory.path());
 
     testing_support::FakeServices fakes;
-    game::frmMain window(fakes.services());
+    platform::ClockRandom fixedRandom([] { return std::uint64_t{0}; });
+    game::frmMain window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
     testing_support::WindowDriver driver(window);
     window.show();
     save(window, directory, "1-game-type");

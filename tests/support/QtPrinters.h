@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -27,4 +29,19 @@ inline void PrintTo(const QImage& image, std::ostream* out)
 inline void PrintTo(const QPoint& point, std::ostream* out)
 {
     *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.width() << 'x' << rect.height() << '+' << rect.x() << '+' << rect.y();
+}
+
+inline void PrintTo(const QRegion& region, std::ostream* out)
+{
+    *out << '{';
+    for (const QRect& rect : region) {
+        PrintTo(rect, out);
+        *out << ' ';
+    }
+    *out << '}';
 }

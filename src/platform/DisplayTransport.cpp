@@ -1,0 +1,14 @@
+#include "platform/DisplayTransport.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace platform {
+
+void sendFramesOverTheDisplayConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+}
+
+} // namespace platform
