@@ -18,8 +18,9 @@ const gfx::PictureSet& pictures()
 void BM_maskedCopy30x30(benchmark::State& state)
 {
     const gfx::PictureSet& p = pictures();
-    platform::Canvas board(QSize(300, 300), Qt::white);
-    gfx::fillBoard(board, p.water);
+    platform::Canvas water(QSize(300, 300), Qt::white);
+    gfx::fillBoard(water, p.water);
+    QImage board = water.copy(); // the copy alone, without a canvas noting what it drew
     int cell = 0;
     for (auto _ : state) {
         platform::maskedCopy(board, 30 * (cell % 10), 30 * (cell / 10 % 10), 30, 30, p.shipMid1Mask, p.shipMid1, 0, 0);
