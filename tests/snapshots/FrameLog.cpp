@@ -1,0 +1,77 @@
+// Plays a whole single-player game offscreen through the window's handlers, as the
+// window system and the timers would, and prints a hash of the window's pixels
+// after every step: a click, a tick of each animation. Two builds that print the
+// same lines showed the same frames all through the game.
+// Usage: harrowtide_framelog > frames.txt   (runs offscreen; the computer's fleet
+// and shots come from a random source on a fixed clock)
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QRadioButton>
+#include <cstdint>
+#include <cstdio>
+
+#include "game/WindowDriver.h"
+#include "platform/Surface.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+int step = 0;
+
+void log(game::frmMain& w, const char* what)
+{
+    const QImage image = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    std::printf("%05d %s %s\n", step++, what, QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing_support::FakeServices fakes;
+    platform::ClockRandom fixedRandom([] { return std::uint64_t{0}; });
+    game::frmMain window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
+    testing_support::WindowDriver driver(window);
+    window.show();
+    log(window, "open");
+    driver.startSinglePlayer();
+    log(window, "begin");
+    for (const auto& ship : testing_support::kFleet) {
+        driver.place(ship);
+        log(window, "placed");
+    }
+    window.Command5_Click();
+    log(window, "start");
+    auto ambient = [&](int ticks) {
+        for (int t = 0; t < ticks; ++t) {
+            window.fireAnim_Timer();
+            log(window, "fire");
+            window.radarAnim_Timer();
+            log(window, "radar");
+            window.turnTaggle_Timer();
+            log(window, "blink");
+        }
+    };
+    for (int cell = 0; cell < 100 && !window.ending(); ++cell) {
+        const int x = cell % 10, y = cell / 10;
+        if (!window.ui.field2->isEnabled() || window.shotGrid.at(x, y) != 0)
+            continue;
+        window.field2_MouseDown(30 * x + 15, 30 * y + 15);
+        log(window, "shot");
+        for (int i = 0; i < 19 && window.ui.hitAnim->enabled() && !window.ending(); ++i) {
+            window.hitAnim_Timer();
+            log(window, "hit");
+        }
+        for (int i = 0; i < 4 && window.ui.missAnim->enabled() && !window.ending(); ++i) {
+            window.missAnim_Timer();
+            log(window, "miss");
+        }
+        if (!window.ending())
+            ambient(cell % 3 + 1);
+    }
+    log(window, "end");
+    return 0;
+}
