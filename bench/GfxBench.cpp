@@ -47,10 +47,10 @@ BENCHMARK(BM_fireTick)->Arg(19)->Arg(20);
 
 void BM_radarTick(benchmark::State& state)
 {
-    platform::Surface radarPic(QSize(75, 75), QColor(192, 192, 0));
+    platform::Surface radar(QSize(75, 75), QColor(192, 192, 0));
     gfx::RadarSweep sweep;
     for (auto _ : state)
-        sweep.tick(radarPic, pictures());
+        sweep.tick(radar, pictures());
 }
 BENCHMARK(BM_radarTick);
 

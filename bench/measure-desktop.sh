@@ -25,7 +25,7 @@
 #     every 100 ms costs a Qt program on this machine;
 #     the game (1) on the game-type panel as it opens, (2) placing ships with
 #     the pointer resting over the own board, (3) playing: all ten ships placed,
-#     Start pressed and shots fired until an own cell burns (seen as field1's
+#     Start pressed and shots fired until an own cell burns (seen as ownBoard's
 #     pixels changing between two screenshots), so that the fire, radar and
 #     status-line timers run.
 #   The game is driven with xdotool at window pixels worked out from the control
@@ -65,9 +65,9 @@ readonly floor_caption="Harrowtide floor"
 readonly dialog_caption="Harrowtide"
 
 # Window pixels of what the script clicks, from the control table.
-readonly begin_x=332 begin_y=266  # Command4's centre in frameType, which Form_Load puts at (236, 82)
-readonly start_x=78 start_y=444   # Command5's centre
-readonly field1_x=17 field1_y=113 # the own board's top-left cell: frameField1 + field1 + the frame
+readonly begin_x=332 begin_y=266  # beginButton's centre in gameTypePanel, which layOutStart puts at (236, 82)
+readonly start_x=78 start_y=444   # startButton's centre
+readonly field1_x=17 field1_y=113 # the own board's top-left cell: ownBoardPanel + ownBoard + the frame
 readonly field2_x=353 field2_y=113
 readonly cell=30 board=300
 

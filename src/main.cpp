@@ -2,7 +2,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayTransport.h"
 #include "platform/FirstFrame.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     });
     platform::ClockRandom random;
     try {
-        game::frmMain window({dialogs, sound, random, lifetime, platform::loggedOnUserName});
+        game::MainWindow window({dialogs, sound, random, lifetime, platform::loggedOnUserName});
         platform::markStartup("window built");
         dialogs.setParentWindow(&window);
         window.show();

@@ -1,6 +1,6 @@
 // The window's board procedures: the rules and whole-fleet tests on its own
 // boards, and the drawing of boards and ships onto its surfaces.
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 
 #include "gfx/ShipDrawing.h"
 #include "model/Rules.h"
@@ -9,73 +9,73 @@
 
 namespace game {
 
-bool frmMain::checkValidity(int x, int y, int dir, int mark) const
+bool MainWindow::checkValidity(int x, int y, int dir, int mark) const
 {
     return model::checkValidity(playerGrid, x, y, dir, mark);
 }
 
-void frmMain::setComputerShips()
+void MainWindow::setComputerShips()
 {
     model::setComputerShips(computerGrid, computerShips, services_.random);
 }
 
-bool frmMain::allSet() const
+bool MainWindow::allSet() const
 {
     return playerShips.allSet();
 }
 
-bool frmMain::isOver() const
+bool MainWindow::isOver() const
 {
     return playerShips.allDead();
 }
 
-bool frmMain::isOverComp() const
+bool MainWindow::computerFleetSunk() const
 {
     return computerShips.allDead();
 }
 
-void frmMain::drawField()
+void MainWindow::drawField()
 {
-    gfx::fillBoard(ui.field1->image(), pictures.tile);
-    ui.field1->refresh();
-    ui.field1->show();
+    gfx::fillBoard(ui.ownBoard->image(), pictures.tile);
+    ui.ownBoard->refresh();
+    ui.ownBoard->show();
 }
 
-void frmMain::drawWater()
+void MainWindow::drawWater()
 {
-    gfx::fillBoard(ui.field1->image(), pictures.water);
-    gfx::fillBoard(ui.field2->image(), pictures.tile);
-    ui.field1->refresh();
-    ui.field2->refresh();
+    gfx::fillBoard(ui.ownBoard->image(), pictures.water);
+    gfx::fillBoard(ui.opponentBoard->image(), pictures.tile);
+    ui.ownBoard->refresh();
+    ui.opponentBoard->refresh();
 }
 
-void frmMain::drawShips()
+void MainWindow::drawShips()
 {
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
         if (const model::shipClass* ship = playerShips.slot(slot))
             drawShip(*ship);
 }
 
-void frmMain::drawRemainComp()
+void MainWindow::revealComputerShips()
 {
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
         if (const model::shipClass* ship = computerShips.slot(slot); ship && !ship->isDead())
-            drawShip2(*ship);
+            drawOnOpponentBoard(*ship);
 }
 
-void frmMain::drawShip(const model::shipClass& ship)
+void MainWindow::drawShip(const model::shipClass& ship)
 {
-    gfx::drawShip(ui.field1->image(), pictures, ship);
-    ui.field1->refresh();
+    gfx::drawShip(ui.ownBoard->image(), pictures, ship);
+    ui.ownBoard->refresh();
 }
 
-void frmMain::drawShip2(const model::shipClass& ship)
+void MainWindow::drawOnOpponentBoard(const model::shipClass& ship)
 {
-    gfx::drawShip(ui.field2->image(), pictures, ship);
-    ui.field2->refresh();
+    gfx::drawShip(ui.opponentBoard->image(), pictures, ship);
+    ui.opponentBoard->refresh();
 }
 
-gfx::Sprite frmMain::getBackImage(int x, int y) const
+gfx::Sprite MainWindow::sectionUnder(int x, int y) const
 {
     const model::shipClass* ship = playerShips.shipWithHead(model::headSearch(playerGrid, x, y));
     if (!ship)
@@ -84,15 +84,15 @@ gfx::Sprite frmMain::getBackImage(int x, int y) const
                               ship->sectionNumber(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
 }
 
-void frmMain::fireAnim_Timer()
+void MainWindow::fireAnim_Timer()
 {
-    if (!fireSpots.tick(*ui.field1, pictures))
-        ui.fireAnim->setEnabled(false);
+    if (!fireSpots.tick(*ui.ownBoard, pictures))
+        ui.fireTimer->setEnabled(false);
 }
 
-void frmMain::radarAnim_Timer()
+void MainWindow::radarAnim_Timer()
 {
-    radarSweep.tick(*ui.radarPic, pictures);
+    radarSweep.tick(*ui.radar, pictures);
 }
 
 } // namespace game

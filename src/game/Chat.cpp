@@ -2,31 +2,31 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "net/Cp1252.h"
 #include "net/Messages.h"
 #include "platform/Surface.h"
 
 namespace game {
 
-void frmMain::txtReply_KeyPress(int keyAscii)
+void MainWindow::txtReply_KeyPress(int keyAscii)
 {
-    const QString line = ui.txtReply->text();
+    const QString line = ui.chatInput->text();
     if (line.isEmpty() || keyAscii != 13)
         return;
     sendBytes(net::chatText(net::encodeCp1252(line.toStdU32String())));
     appendToLog("You -> " + line);
-    ui.txtReply->clear();
+    ui.chatInput->clear();
 }
 
-void frmMain::txtReceive_Change()
+void MainWindow::txtReceive_Change()
 {
-    ui.txtReceive->moveCursor(QTextCursor::End);
+    ui.chatLog->moveCursor(QTextCursor::End);
 }
 
-void frmMain::txtReceive_GotFocus()
+void MainWindow::txtReceive_GotFocus()
 {
-    ui.radarPic->setFocus(); // the log is read-only: it never keeps the focus
+    ui.radar->setFocus(); // the log is read-only: it never keeps the focus
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 // The computer's shot in a single-player game: its aim chooses the cell, the
 // shot lands on the user's fleet, and the window shows what it did.
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "model/Shot.h"
 #include "gfx/ShipDrawing.h"
 #include "platform/Random.h"
@@ -9,16 +9,16 @@
 
 namespace game {
 
-void frmMain::compShoot()
+void MainWindow::computerShoots()
 {
     const model::Cell cell = computerAim.takeShot(services_.random);
     const model::ShotReport report = model::applyShot(playerGrid, playerShips, cell.x, cell.y);
 
     if (report.outcome == model::ShotOutcome::Miss) {
-        gfx::putCell(ui.field1->image(), cell.x, cell.y, pictures.waterMiss);
+        gfx::putCell(ui.ownBoard->image(), cell.x, cell.y, pictures.waterMiss);
         computerAim.learnMiss();
     } else if (report.outcome == model::ShotOutcome::Kayuk) {
-        drawRemainComp();
+        revealComputerShips();
         message("You have been defeated by " + opponentName + "\r\nYou Suck!");
         endProgram();
         return;
@@ -28,14 +28,14 @@ void frmMain::compShoot()
         startBurning(cell.x, cell.y);
     }
     changeTurn();
-    ui.field1->refresh();
+    ui.ownBoard->refresh();
 }
 
-void frmMain::startBurning(int x, int y)
+void MainWindow::startBurning(int x, int y)
 {
     const auto burning = static_cast<std::int16_t>(platform::drawBelow(services_.random, 3) + 1);
-    fireSpots.take(x, y, burning, getBackImage(x, y));
-    ui.fireAnim->setEnabled(true);
+    fireSpots.take(x, y, burning, sectionUnder(x, y));
+    ui.fireTimer->setEnabled(true);
 }
 
 } // namespace game

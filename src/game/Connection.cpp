@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "net/Cp1252.h"
 #include "net/Messages.h"
 #include "platform/Dialogs.h"
@@ -16,77 +16,77 @@
 
 namespace game {
 
-void frmMain::sendBytes(std::string_view message)
+void MainWindow::sendBytes(std::string_view message)
 {
     link_.send(message);
 }
 
-net::Link::Clock frmMain::now() const
+net::Link::Clock MainWindow::now() const
 {
     return services_.clock();
 }
 
-net::Link frmMain::newLink()
+net::Link MainWindow::newLink()
 {
     return net::Link(services_.wire, [this](std::string bytes, net::Pacing pacing) {
-        ui.Winsock->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
+        ui.socket->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
     });
 }
 
-void frmMain::Winsock_ConnectionRequest(qintptr requestID)
+void MainWindow::Winsock_ConnectionRequest(qintptr requestID)
 {
-    ui.Winsock->close(); // no more listening: a second client is never taken
-    ui.Winsock->accept(requestID);
+    ui.socket->close(); // no more listening: a second client is never taken
+    ui.socket->accept(requestID);
     isServer = true;
     link_ = newLink(); // a connection of its own: nothing announced, nothing held
     watchPeer();
 }
 
-void frmMain::Winsock_Connect()
+void MainWindow::Winsock_Connect()
 {
     link_ = newLink();
     watchPeer();
-    ui.timer1->setEnabled(false);
-    ui.lblStatus->hide();
+    ui.waitingDotsTimer->setEnabled(false);
+    ui.waitingStatus->hide();
     sendBytes(net::kStatusConnected);
-    ui.frameType->hide();
-    ui.frameField1->show();
+    ui.gameTypePanel->hide();
+    ui.ownBoardPanel->show();
     drawField();
-    ui.Frame1->show();
-    ui.lblState->show();
-    ui.Command5->show();
+    ui.shipChooser->show();
+    ui.statusLine->show();
+    ui.startButton->show();
 }
 
-void frmMain::watchPeer()
+void MainWindow::watchPeer()
 {
     const auto& wire = link_.settings();
     peerWatch_.start(int(std::min(wire.heartbeat, wire.silenceLimit / 4).count()));
 }
 
-void frmMain::checkOnPeer()
+void MainWindow::checkOnPeer()
 {
     link_.beat();
-    if (ui.Winsock->bytesAvailable() > 0)
+    if (ui.socket->bytesAvailable() > 0)
         link_.peerActive(now()); // it has spoken; we have not read it yet (a box is open)
     if (link_.peerGone(now()))
         Winsock_Close();
 }
 
-void frmMain::Winsock_DataArrival()
+void MainWindow::Winsock_DataArrival()
 {
     // Bytes that come while a box of an earlier message is open are taken in by the
     // socket without a new arrival event, so read until nothing more is waiting.
-    for (QByteArray data = ui.Winsock->getData(); !data.isEmpty() && !ending(); data = ui.Winsock->getData())
+    for (QByteArray data = ui.socket->getData(); !data.isEmpty() && !ending(); data = ui.socket->getData())
         receive(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
 }
 
-void frmMain::receive(std::string_view bytes)
+void MainWindow::receive(std::string_view bytes)
 {
     link_.take(bytes, now());
     handleIncoming();
 }
 
-net::Expected frmMain::expectedNow() const
+net::Expected MainWindow::expectedNow() const
 {
     return {
         .shot = inPlay && opponentTurn,
@@ -96,7 +96,7 @@ net::Expected frmMain::expectedNow() const
     };
 }
 
-void frmMain::handleIncoming()
+void MainWindow::handleIncoming()
 {
     // Messages are handled one after another in their order, each read against the
     // state the one before it left. Bytes taken in while a box of an earlier message
@@ -119,17 +119,17 @@ void frmMain::handleIncoming()
         deliveryTimer_.stop();
 }
 
-void frmMain::dispatch(const std::string& message)
+void MainWindow::dispatch(const std::string& message)
 {
     // The status texts belong to the handshake only: later, a peer cannot make us
     // ask for the name again or wipe the board with them.
     const bool handshaking = !introduced;
     if (handshaking && isServer && message == net::kStatusConnected) {
-        ui.timer1->setEnabled(false);
-        ui.Frame1->show();
-        ui.lblState->show();
-        ui.Command5->show();
-        ui.lblStatus->hide();
+        ui.waitingDotsTimer->setEnabled(false);
+        ui.shipChooser->show();
+        ui.statusLine->show();
+        ui.startButton->show();
+        ui.waitingStatus->hide();
         sendBytes(net::kStatusGotit);
         introduceOurselves();
     } else if (handshaking && !isServer && message == net::kStatusGotit) {
@@ -140,7 +140,7 @@ void frmMain::dispatch(const std::string& message)
     }
 }
 
-void frmMain::introduceOurselves()
+void MainWindow::introduceOurselves()
 {
     introduced = true;
     const QString name = askName();
@@ -148,23 +148,23 @@ void frmMain::introduceOurselves()
         return;
     sendBytes(net::userText(net::encodeCp1252(name.toStdU32String())));
     drawField();
-    ui.frameType->hide();
+    ui.gameTypePanel->hide();
 }
 
-QString frmMain::askName()
+QString MainWindow::askName()
 {
     QString name;
     while (name.isEmpty() && !ending())
-        name = services_.dialogs.input("Please enter your name:", "Enter Name", GetUser());
+        name = services_.dialogs.input("Please enter your name:", "Enter Name", defaultPlayerName());
     return name;
 }
 
-QString frmMain::GetUser() const
+QString MainWindow::defaultPlayerName() const
 {
     return QString::fromStdString(platform::fitUserName(services_.userName()));
 }
 
-void frmMain::Winsock_Close()
+void MainWindow::Winsock_Close()
 {
     // The peer's socket closing and its silence may both report that it left.
     if (std::exchange(peerLeft_, true))

@@ -81,7 +81,7 @@ QFont ControlFactory::font(const Font& wanted)
 
 std::map<QString, QWidget*> ControlFactory::build(std::span<const ControlSpec> table)
 {
-    std::map<QString, QWidget*> controls{{"frmMain", window_}};
+    std::map<QString, QWidget*> controls{{"MainWindow", window_}};
     for (const ControlSpec& row : table) {
         auto container = controls.find(text(row.container));
         if (container == controls.end())

@@ -53,7 +53,7 @@ enum Flag : unsigned {
 struct ControlSpec {
     std::string_view name;
     Kind kind;
-    std::string_view container; // "frmMain" for the window itself
+    std::string_view container; // "MainWindow" for the window itself
     double left, top, width, height;
     std::string_view text;
     Colour background = kNone;

@@ -4,92 +4,92 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "platform/Socket.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
 namespace game {
 
-void frmMain::Option1_Click()
+void MainWindow::Option1_Click()
 {
-    ui.frameGame->hide();
+    ui.serverAddressPanel->hide();
     gameType = 1;
 }
 
-void frmMain::Option2_Click()
+void MainWindow::Option2_Click()
 {
-    ui.frameGame->hide();
+    ui.serverAddressPanel->hide();
     gameType = 2;
 }
 
-void frmMain::Option3_Click()
+void MainWindow::Option3_Click()
 {
-    ui.frameGame->show();
-    ui.txtServer->setText(ui.Winsock->localIP());
+    ui.serverAddressPanel->show();
+    ui.serverAddress->setText(ui.socket->localIP());
     gameType = 2;
 }
 
-void frmMain::Command4_Click()
+void MainWindow::Command4_Click()
 {
-    if (ui.Option1->isChecked()) {
-        ui.Winsock->close();
-        ui.timer1->setEnabled(false);
-        ui.lblStatus->hide();
-        ui.Frame1->show();
-        ui.lblState->show();
-        ui.Command5->show();
-        ui.frameType->hide();
-        ui.frameField1->show();
+    if (ui.singlePlayerChoice->isChecked()) {
+        ui.socket->close();
+        ui.waitingDotsTimer->setEnabled(false);
+        ui.waitingStatus->hide();
+        ui.shipChooser->show();
+        ui.statusLine->show();
+        ui.startButton->show();
+        ui.gameTypePanel->hide();
+        ui.ownBoardPanel->show();
         drawField();
         setComputerShips();
         opponentName = "Computer";
-    } else if (ui.Option2->isChecked()) {
-        ui.Winsock->close();
-        ui.Winsock->setLocalPort(port);
-        if (!ui.Winsock->listen()) {
+    } else if (ui.serverChoice->isChecked()) {
+        ui.socket->close();
+        ui.socket->setLocalPort(port);
+        if (!ui.socket->listen()) {
             stopWaiting();
             message("Cannot wait for a client on port " + QString::number(port) + ": " +
-                    ui.Winsock->errorString() + "\r\nIs another game already running on this computer?");
+                    ui.socket->errorString() + "\r\nIs another game already running on this computer?");
             return;
         }
         statusMessage = " Waiting for client computer";
-        showWaiting(ui.lblStatus);
-    } else if (ui.Option3->isChecked()) {
-        ui.Winsock->close();
-        if (ui.txtServer->text().isEmpty()) {
+        showWaiting(ui.waitingStatus);
+    } else if (ui.clientChoice->isChecked()) {
+        ui.socket->close();
+        if (ui.serverAddress->text().isEmpty()) {
             message("Please indicate the server's IP or Host Name");
             return;
         }
-        ui.Winsock->connectTo(ui.txtServer->text(), port);
+        ui.socket->connectTo(ui.serverAddress->text(), port);
         statusMessage = " Waiting for reply from the server";
-        showWaiting(ui.lblStatus);
+        showWaiting(ui.waitingStatus);
     }
 }
 
-void frmMain::connectionFailed(const QString& reason)
+void MainWindow::connectionFailed(const QString& reason)
 {
     // Nothing is pending any more: say why, and let the user press Begin again.
     stopWaiting();
-    message("Cannot connect to " + ui.txtServer->text() + " on port " + QString::number(port) + ": " + reason);
+    message("Cannot connect to " + ui.serverAddress->text() + " on port " + QString::number(port) + ": " + reason);
 }
 
-void frmMain::showWaiting(QLabel* label)
+void MainWindow::showWaiting(QLabel* label)
 {
     label->setText(statusMessage + " .");
     label->show();
-    ui.timer1->setEnabled(true);
+    ui.waitingDotsTimer->setEnabled(true);
 }
 
-void frmMain::stopWaiting()
+void MainWindow::stopWaiting()
 {
-    ui.timer1->setEnabled(false);
-    ui.lblStatus->hide();
+    ui.waitingDotsTimer->setEnabled(false);
+    ui.waitingStatus->hide();
 }
 
-void frmMain::timer1_Timer()
+void MainWindow::timer1_Timer()
 {
-    for (QLabel* label : {ui.lblStatus, ui.lblState}) {
+    for (QLabel* label : {ui.waitingStatus, ui.statusLine}) {
         const QString text = label->text();
         if (text == statusMessage + " .")
             label->setText(statusMessage + " ..");

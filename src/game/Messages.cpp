@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <stdexcept>
 
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "model/Shot.h"
 #include "net/Cp1252.h"
 #include "net/Decode.h"
@@ -24,7 +24,7 @@ QString peerText(std::string_view bytes)
 
 } // namespace
 
-void frmMain::parse(const std::string& info)
+void MainWindow::parse(const std::string& info)
 {
     const auto message = net::splitCommand(info);
     if (!message) {
@@ -50,26 +50,26 @@ void frmMain::parse(const std::string& info)
     }
 }
 
-void frmMain::defeat()
+void MainWindow::defeat()
 {
     message("You have been defeated by " + opponentName + "\r\nYou Suck!");
     endProgram();
 }
 
-void frmMain::handleUser(std::string_view body)
+void MainWindow::handleUser(std::string_view body)
 {
     const QString name = peerText(body);
     message(name + " has joined the game!");
     if (ending())
         return;
     opponentName = name;
-    ui.frameType->hide();
-    ui.frameField1->show();
+    ui.gameTypePanel->hide();
+    ui.ownBoardPanel->show();
     drawField();
     drawShips(); // ships placed before the name arrived stay on screen
 }
 
-void frmMain::handleShot(std::string_view body)
+void MainWindow::handleShot(std::string_view body)
 {
     if (!inPlay || !opponentTurn)
         return; // not the opponent's move: a shot out of turn is not answered
@@ -82,16 +82,16 @@ void frmMain::handleShot(std::string_view body)
     const model::ShotReport report = model::applyShot(playerGrid, playerShips, cell->x, cell->y);
     const bool hit = report.outcome != model::ShotOutcome::Miss;
     if (!hit)
-        gfx::putCell(ui.field1->image(), cell->x, cell->y, pictures.waterMiss);
+        gfx::putCell(ui.ownBoard->image(), cell->x, cell->y, pictures.waterMiss);
     sendBytes(net::resultText(report.outcome));
     lost = report.outcome == model::ShotOutcome::Kayuk;
     if (hit)
         startBurning(cell->x, cell->y);
     changeTurn();
-    ui.field1->refresh();
+    ui.ownBoard->refresh();
 }
 
-void frmMain::handleResult(std::string_view word)
+void MainWindow::handleResult(std::string_view word)
 {
     if (!awaitingResult)
         return; // an answer to no shot of ours
@@ -101,13 +101,13 @@ void frmMain::handleResult(std::string_view word)
     awaitingResult = false;
     if (*outcome == model::ShotOutcome::Miss) {
         shotAnimations.splash(shotX, shotY);
-        ui.missAnim->setEnabled(true);
+        ui.splashTimer->setEnabled(true);
         play("miss.wav");
         return;
     }
     const bool sunk = *outcome != model::ShotOutcome::Wound;
     shotAnimations.explode(shotX, shotY, sunk);
-    ui.hitAnim->setEnabled(true);
+    ui.explosionTimer->setEnabled(true);
     if (*outcome == model::ShotOutcome::Kayuk)
         sendBytes(net::remainText(playerShips));
     play("bang.wav");
@@ -118,7 +118,7 @@ void frmMain::handleResult(std::string_view word)
         message("You have defeated " + opponentName + "\r\nGreat Job!");
 }
 
-void frmMain::handleInfo(std::string_view body)
+void MainWindow::handleInfo(std::string_view body)
 {
     if (body == net::kTiebreakBody) {
         // Both sides pressed Start before either heard the other, and each gave
@@ -132,32 +132,32 @@ void frmMain::handleInfo(std::string_view body)
     opponentTurn = true;
     if (!playerTurn) {
         statusMessage = " " + opponentName + " is ready to play!";
-        ui.lblState->setText(statusMessage + " .");
-        ui.timer1->setEnabled(true);
+        ui.statusLine->setText(statusMessage + " .");
+        ui.waitingDotsTimer->setEnabled(true);
         return;
     }
-    ui.timer1->setEnabled(false);
+    ui.waitingDotsTimer->setEnabled(false);
     playerTurn = true;
     opponentTurn = false;
-    ui.field2->setEnabled(true);
+    ui.opponentBoard->setEnabled(true);
     inPlay = true;
     changeTurn();
     if (!isServer)
         sendBytes(net::kInfoTiebreak);
 }
 
-void frmMain::handleMessage(std::string_view body)
+void MainWindow::handleMessage(std::string_view body)
 {
     appendToLog(opponentName + " -> " + peerText(body));
 }
 
-void frmMain::appendToLog(const QString& line)
+void MainWindow::appendToLog(const QString& line)
 {
-    ui.txtReceive->appendPlainText(line);
-    ui.txtReceive->moveCursor(QTextCursor::End);
+    ui.chatLog->appendPlainText(line);
+    ui.chatLog->moveCursor(QTextCursor::End);
 }
 
-void frmMain::handleRemain(std::string_view body)
+void MainWindow::handleRemain(std::string_view body)
 {
     if (!lost)
         return; // only the answer to our own defeat ends the game this way
@@ -165,7 +165,7 @@ void frmMain::handleRemain(std::string_view body)
     model::shipClass scratch;
     for (const net::RemainEntry& entry : remain.entries) {
         scratch.setValues(entry.headX, entry.headY, entry.length, entry.direction);
-        drawShip2(scratch);
+        drawOnOpponentBoard(scratch);
     }
     defeat();
 }

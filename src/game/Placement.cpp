@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
 #include "gfx/ShipDrawing.h"
 #include "model/Rules.h"
@@ -37,84 +37,84 @@ int counterValue(const QLabel* counter)
 
 } // namespace
 
-QLabel* frmMain::counterFor(int length) const
+QLabel* MainWindow::counterFor(int length) const
 {
     switch (length) {
-    case 4: return ui.lbl4;
-    case 3: return ui.lbl5;
-    case 2: return ui.lbl6;
-    default: return ui.lbl7;
+    case 4: return ui.battleshipsLeft;
+    case 3: return ui.cruisersLeft;
+    case 2: return ui.submarinesLeft;
+    default: return ui.destroyersLeft;
     }
 }
 
-QRadioButton* frmMain::choiceFor(int length) const
+QRadioButton* MainWindow::choiceFor(int length) const
 {
     switch (length) {
-    case 4: return ui.Option4;
-    case 3: return ui.Option5;
-    case 2: return ui.Option6;
-    default: return ui.Option7;
+    case 4: return ui.battleshipChoice;
+    case 3: return ui.cruiserChoice;
+    case 2: return ui.submarineChoice;
+    default: return ui.destroyerChoice;
     }
 }
 
-void frmMain::applyBoxGeometry()
+void MainWindow::applyBoxGeometry()
 {
-    ui.box->setGeometry(static_cast<int>(std::lround(boxLeft)), static_cast<int>(std::lround(boxTop)),
-                        static_cast<int>(boxWidth), static_cast<int>(boxHeight));
+    ui.placementOutline->setGeometry(static_cast<int>(std::lround(outlineLeft)), static_cast<int>(std::lround(outlineTop)),
+                        static_cast<int>(outlineWidth), static_cast<int>(outlineHeight));
 }
 
-void frmMain::chooseShip(int length)
+void MainWindow::chooseShip(int length)
 {
-    ui.box->setLineColour(kPanelColour);
-    ui.picCurrent->clear();
+    ui.placementOutline->setLineColour(kPanelColour);
+    ui.selectionPreview->clear();
     const auto sections = gfx::shipSprites(pictures, length, model::kHorizontal);
     for (std::size_t k = 0; k < sections.size(); ++k)
-        platform::maskedCopy(ui.picCurrent->image(), kCellPixels * static_cast<int>(k), 0, kCellPixels, kCellPixels,
+        platform::maskedCopy(ui.selectionPreview->image(), kCellPixels * static_cast<int>(k), 0, kCellPixels, kCellPixels,
                              *sections[k].mask, *sections[k].picture, 0, 0);
-    ui.picCurrent->refresh();
+    ui.selectionPreview->refresh();
     // Left and Top stay: the outline keeps its place until the mouse next moves.
-    boxWidth = kCellPixels * length;
-    boxHeight = kCellPixels;
+    outlineWidth = kCellPixels * length;
+    outlineHeight = kCellPixels;
     applyBoxGeometry();
 }
 
-void frmMain::Option4_Click() { chooseShip(4); }
-void frmMain::Option5_Click() { chooseShip(3); }
-void frmMain::Option6_Click() { chooseShip(2); }
-void frmMain::Option7_Click() { chooseShip(1); }
+void MainWindow::Option4_Click() { chooseShip(4); }
+void MainWindow::Option5_Click() { chooseShip(3); }
+void MainWindow::Option6_Click() { chooseShip(2); }
+void MainWindow::Option7_Click() { chooseShip(1); }
 
-void frmMain::Option8_Click()
+void MainWindow::Option8_Click()
 {
-    ui.box->setLineColour(kRemovalColour);
-    ui.picCurrent->clear();
-    gfx::putCell(ui.picCurrent->image(), 0, 0, pictures.tile);
-    ui.picCurrent->refresh();
-    boxWidth = kCellPixels;
-    boxHeight = kCellPixels;
+    ui.placementOutline->setLineColour(kRemovalColour);
+    ui.selectionPreview->clear();
+    gfx::putCell(ui.selectionPreview->image(), 0, 0, pictures.tile);
+    ui.selectionPreview->refresh();
+    outlineWidth = kCellPixels;
+    outlineHeight = kCellPixels;
     applyBoxGeometry();
 }
 
-void frmMain::field1_MouseMove(double x, double y)
+void MainWindow::field1_MouseMove(double x, double y)
 {
-    if (ui.box->isHidden())
-        ui.box->show();
-    boxLeft = x - boxWidth / 2;
-    boxTop = y - boxHeight / 2;
-    if (boxLeft < 0)
-        boxLeft = 0;
-    if (boxTop < 0)
-        boxTop = 0;
-    if (boxLeft + boxWidth > kBoardPixels)
-        boxLeft = kBoardPixels - boxWidth;
-    if (boxTop + boxHeight > kBoardPixels)
-        boxTop = kBoardPixels - boxHeight;
+    if (ui.placementOutline->isHidden())
+        ui.placementOutline->show();
+    outlineLeft = x - outlineWidth / 2;
+    outlineTop = y - outlineHeight / 2;
+    if (outlineLeft < 0)
+        outlineLeft = 0;
+    if (outlineTop < 0)
+        outlineTop = 0;
+    if (outlineLeft + outlineWidth > kBoardPixels)
+        outlineLeft = kBoardPixels - outlineWidth;
+    if (outlineTop + outlineHeight > kBoardPixels)
+        outlineTop = kBoardPixels - outlineHeight;
     applyBoxGeometry();
 }
 
-void frmMain::field1_MouseDown(Qt::MouseButton button, double x, double y)
+void MainWindow::field1_MouseDown(Qt::MouseButton button, double x, double y)
 {
     if (button != Qt::LeftButton) {
-        std::swap(boxWidth, boxHeight); // turn the outline; no clamping until the next move
+        std::swap(outlineWidth, outlineHeight); // turn the outline; no clamping until the next move
         applyBoxGeometry();
     } else {
         int slot = model::Fleet::kSlots;
@@ -125,13 +125,13 @@ void frmMain::field1_MouseDown(Qt::MouseButton button, double x, double y)
             }
         }
         int length = 0;
-        if (ui.Option7->isChecked())
+        if (ui.destroyerChoice->isChecked())
             length = 1;
-        else if (ui.Option6->isChecked())
+        else if (ui.submarineChoice->isChecked())
             length = 2;
-        else if (ui.Option5->isChecked())
+        else if (ui.cruiserChoice->isChecked())
             length = 3;
-        else if (ui.Option4->isChecked())
+        else if (ui.battleshipChoice->isChecked())
             length = 4;
 
         if (length != 0) {
@@ -141,16 +141,16 @@ void frmMain::field1_MouseDown(Qt::MouseButton button, double x, double y)
             removeShip(y);
         }
     }
-    ui.Command5->setEnabled(allSet());
+    ui.startButton->setEnabled(allSet());
 }
 
-bool frmMain::placeShip(int slot, int length, double x, double y)
+bool MainWindow::placeShip(int slot, int length, double x, double y)
 {
     // The 10 pixels let the outline's edge stand a little before a cell boundary
     // and still take the cell after it.
-    const bool horizontal = boxWidth >= boxHeight;
-    const int column = horizontal ? cellOf(boxLeft + 10) : cellOf(x);
-    const int row = horizontal ? cellOf(y) : cellOf(boxTop + 10);
+    const bool horizontal = outlineWidth >= outlineHeight;
+    const int column = horizontal ? cellOf(outlineLeft + 10) : cellOf(x);
+    const int row = horizontal ? cellOf(y) : cellOf(outlineTop + 10);
     const int direction = horizontal ? model::kHorizontal : model::kVertical;
 
     if (!checkValidity(column, row, direction, length)) {
@@ -180,10 +180,10 @@ bool frmMain::placeShip(int slot, int length, double x, double y)
     return true;
 }
 
-void frmMain::selectNextChoice()
+void MainWindow::selectNextChoice()
 {
-    QRadioButton* next = ui.Option8;
-    for (QRadioButton* choice : {ui.Option4, ui.Option5, ui.Option6, ui.Option7}) {
+    QRadioButton* next = ui.clearChoice;
+    for (QRadioButton* choice : {ui.battleshipChoice, ui.cruiserChoice, ui.submarineChoice, ui.destroyerChoice}) {
         if (choice->isEnabled()) {
             next = choice;
             break;
@@ -193,9 +193,9 @@ void frmMain::selectNextChoice()
     next->setChecked(true);
 }
 
-void frmMain::removeShip(double y)
+void MainWindow::removeShip(double y)
 {
-    const int column = cellOf(boxLeft + 10);
+    const int column = cellOf(outlineLeft + 10);
     const int row = cellOf(y);
     if (playerGrid.at(column, row) == 0)
         return;
@@ -205,67 +205,67 @@ void frmMain::removeShip(double y)
     const model::shipClass ship = *playerShips.slot(slot);
     playerShips.release(slot);
     for (const model::Cell& cell : ship.cells()) {
-        gfx::putCell(ui.field1->image(), cell.x, cell.y, pictures.tile);
+        gfx::putCell(ui.ownBoard->image(), cell.x, cell.y, pictures.tile);
         playerGrid.set(cell.x, cell.y, 0);
     }
     choiceFor(ship.length)->setEnabled(true);
     QLabel* counter = counterFor(ship.length);
     setCounter(counter, counterValue(counter) + 1);
-    ui.field1->refresh();
+    ui.ownBoard->refresh();
 }
 
-void frmMain::Command5_Click()
+void MainWindow::Command5_Click()
 {
-    ui.field2->setEnabled(false);
-    ui.radarAnim->setEnabled(true);
-    ui.radarPic->show();
-    ui.txtReply->show();
-    ui.lblReply->show();
+    ui.opponentBoard->setEnabled(false);
+    ui.radarTimer->setEnabled(true);
+    ui.radar->show();
+    ui.chatInput->show();
+    ui.chatInputTitle->show();
     if (gameType == 2) {
-        ui.txtReceive->show();
-        ui.lblReceive->show();
+        ui.chatLog->show();
+        ui.chatLogTitle->show();
     } else {
         ui.bigShip->show();
     }
-    ui.Frame1->hide();
-    ui.frameField2->show();
-    ui.field1->setEnabled(false);
+    ui.shipChooser->hide();
+    ui.opponentBoardPanel->show();
+    ui.ownBoard->setEnabled(false);
     drawWater();
-    ui.box->hide();
-    ui.field1->refresh();
+    ui.placementOutline->hide();
+    ui.ownBoard->refresh();
 
     if (gameType != 2) {
-        ui.field2->setEnabled(true);
+        ui.opponentBoard->setEnabled(true);
         playerTurn = true;
         opponentTurn = false;
         drawShips();
-        ui.Command5->hide();
-        ui.txtReceive->setEnabled(false);
-        ui.txtReply->setEnabled(false);
-        ui.lblState->setText("It is your turn!");
-        ui.turnTaggle->setEnabled(true);
+        ui.startButton->hide();
+        ui.chatLog->setEnabled(false);
+        ui.chatInput->setEnabled(false);
+        ui.statusLine->setText("It is your turn!");
+        ui.blinkTimer->setEnabled(true);
         return;
     }
 
     sendBytes(net::kInfoReady);
     if (opponentTurn) {
         // The opponent was ready first: this side fires first.
-        ui.timer1->setEnabled(false);
+        ui.waitingDotsTimer->setEnabled(false);
         opponentTurn = true;
         playerTurn = false;
-        ui.field2->setEnabled(false);
+        ui.opponentBoard->setEnabled(false);
         inPlay = true;
         changeTurn();
     } else {
         playerTurn = true;
         statusMessage = " " + opponentName + " is still not ready, please wait";
-        showWaiting(ui.lblState);
+        showWaiting(ui.statusLine);
     }
     drawShips();
-    ui.Command5->hide();
+    ui.startButton->hide();
 }
 
-void frmMain::setCounter(QLabel* counter, int value)
+void MainWindow::setCounter(QLabel* counter, int value)
 {
     counter->setText(QString::number(value) + " left");
 }

@@ -2,7 +2,7 @@
 // their explosion and splash, and the blinking status line.
 #include <QLabel>
 
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
 #include "gfx/ShipDrawing.h"
 #include "model/Rules.h"
@@ -26,24 +26,24 @@ void setBackground(QLabel* label, const QColor& colour)
 
 } // namespace
 
-void frmMain::changeTurn()
+void MainWindow::changeTurn()
 {
     playerTurn = !playerTurn;
     opponentTurn = !opponentTurn;
-    ui.field2->setEnabled(!ui.field2->isEnabled());
+    ui.opponentBoard->setEnabled(!ui.opponentBoard->isEnabled());
     if (playerTurn) {
-        ui.lblState->setText("It is your turn!");
-        ui.turnTaggle->setEnabled(true);
+        ui.statusLine->setText("It is your turn!");
+        ui.blinkTimer->setEnabled(true);
     } else {
-        ui.lblState->setText("It is " + opponentName + "'s turn!");
-        ui.turnTaggle->setEnabled(false);
-        setBackground(ui.lblState, kLightBlue);
+        ui.statusLine->setText("It is " + opponentName + "'s turn!");
+        ui.blinkTimer->setEnabled(false);
+        setBackground(ui.statusLine, kLightBlue);
         if (gameType == 1)
-            compShoot();
+            computerShoots();
     }
 }
 
-void frmMain::field2_MouseDown(double x, double y)
+void MainWindow::field2_MouseDown(double x, double y)
 {
     shotX = static_cast<std::int16_t>(x / kCellPixels);
     shotY = static_cast<std::int16_t>(y / kCellPixels);
@@ -51,15 +51,15 @@ void frmMain::field2_MouseDown(double x, double y)
         shootAtOpponent();
         return;
     }
-    ui.field2->setEnabled(false);
+    ui.opponentBoard->setEnabled(false);
     if (shotGrid.at(shotX, shotY) != 0) {
-        ui.field2->setEnabled(true); // already fired at: the user keeps the turn
+        ui.opponentBoard->setEnabled(true); // already fired at: the user keeps the turn
         return;
     }
     shotGrid.set(shotX, shotY, 1);
     const std::int16_t target = computerGrid.at(shotX, shotY);
     if (target > 0 && target < 5) {
-        ui.hitAnim->setEnabled(true);
+        ui.explosionTimer->setEnabled(true);
         play("bang.wav");
         const model::Cell head = model::headSearch(computerGrid, shotX, shotY);
         bool sinks = false;
@@ -70,13 +70,13 @@ void frmMain::field2_MouseDown(double x, double y)
         }
         shotAnimations.explode(shotX, shotY, sinks);
     } else {
-        ui.missAnim->setEnabled(true);
+        ui.splashTimer->setEnabled(true);
         play("miss.wav");
         shotAnimations.splash(shotX, shotY);
     }
 }
 
-void frmMain::shootAtOpponent()
+void MainWindow::shootAtOpponent()
 {
     if (shotGrid.at(shotX, shotY) != 0)
         return;
@@ -87,18 +87,18 @@ void frmMain::shootAtOpponent()
     sendBytes(net::shotText(shotX, shotY));
 }
 
-void frmMain::field2_MouseMove()
+void MainWindow::field2_MouseMove()
 {
-    if (ui.field2->cursor().shape() != Qt::BitmapCursor)
-        ui.field2->setCursor(QCursor(QPixmap::fromImage(pictures.gunSight), pictures.gunSight.width() / 2,
+    if (ui.opponentBoard->cursor().shape() != Qt::BitmapCursor)
+        ui.opponentBoard->setCursor(QCursor(QPixmap::fromImage(pictures.gunSight), pictures.gunSight.width() / 2,
                                      pictures.gunSight.height() / 2));
 }
 
-void frmMain::hitAnim_Timer()
+void MainWindow::hitAnim_Timer()
 {
-    const auto ended = shotAnimations.tickExplosions(*ui.field2, pictures);
+    const auto ended = shotAnimations.tickExplosions(*ui.opponentBoard, pictures);
     if (shotAnimations.explosions().empty())
-        ui.hitAnim->setEnabled(false);
+        ui.explosionTimer->setEnabled(false);
     for (const gfx::ShotAnimation& explosion : ended) {
         if (ending())
             return;
@@ -106,7 +106,7 @@ void frmMain::hitAnim_Timer()
     }
 }
 
-void frmMain::explosionEnded(const gfx::ShotAnimation& explosion)
+void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
 {
     if (explosion.sinks) {
         play("sunk.wav");
@@ -114,7 +114,7 @@ void frmMain::explosionEnded(const gfx::ShotAnimation& explosion)
             message("You sunk " + opponentName + "'s ship");
             if (ending())
                 return;
-            if (isOverComp()) {
+            if (computerFleetSunk()) {
                 message("You have defeated " + opponentName + "\r\nGreat Job!");
                 endProgram();
                 return;
@@ -122,26 +122,26 @@ void frmMain::explosionEnded(const gfx::ShotAnimation& explosion)
         }
     }
     if (gameType == 1) {
-        ui.field2->setEnabled(true);
+        ui.opponentBoard->setEnabled(true);
         changeTurn();
     }
 }
 
-void frmMain::missAnim_Timer()
+void MainWindow::missAnim_Timer()
 {
-    const auto ended = shotAnimations.tickSplashes(*ui.field2, pictures);
+    const auto ended = shotAnimations.tickSplashes(*ui.opponentBoard, pictures);
     if (shotAnimations.splashes().empty())
-        ui.missAnim->setEnabled(false);
+        ui.splashTimer->setEnabled(false);
     if (gameType == 1 && !ended.empty()) {
-        ui.field2->setEnabled(true);
+        ui.opponentBoard->setEnabled(true);
         changeTurn();
     }
 }
 
-void frmMain::turnTaggle_Timer()
+void MainWindow::turnTaggle_Timer()
 {
-    const bool teal = ui.lblState->palette().color(QPalette::Window) == kTeal;
-    setBackground(ui.lblState, teal ? kLightBlue : kTeal);
+    const bool teal = ui.statusLine->palette().color(QPalette::Window) == kTeal;
+    setBackground(ui.statusLine, teal ? kLightBlue : kTeal);
 }
 
 } // namespace game

@@ -66,13 +66,13 @@ bool FireSpots::tick(platform::Surface& field, const PictureSet& pictures)
     return true;
 }
 
-void RadarSweep::tick(platform::Surface& radarPic, const PictureSet& pictures)
+void RadarSweep::tick(platform::Surface& radar, const PictureSet& pictures)
 {
     // Frames 8 and up lie beyond the strip: the copy draws nothing and the scope rests.
-    platform::maskedCopy(radarPic.image(), 0, 0, kRadarPitch, kRadarPitch, pictures.radarMask, pictures.radar,
+    platform::maskedCopy(radar.image(), 0, 0, kRadarPitch, kRadarPitch, pictures.radarMask, pictures.radar,
                          kRadarPitch * radarFrame, 0);
     ++radarFrame;
-    radarPic.refresh();
+    radar.refresh();
     if (radarFrame == kRadarTicksPerTurn)
         radarFrame = 0;
 }

@@ -51,7 +51,7 @@ private:
 class RadarSweep {
 public:
     std::int16_t radarFrame = 1;
-    void tick(platform::Surface& radarPic, const PictureSet& pictures);
+    void tick(platform::Surface& radar, const PictureSet& pictures);
 };
 
 } // namespace gfx

@@ -19,7 +19,7 @@ protected:
     }
 
     testing_support::FakeServices fakes;
-    game::frmMain window{fakes.services()};
+    game::MainWindow window{fakes.services()};
 };
 
 } // namespace
@@ -41,7 +41,7 @@ TEST_F(BoardProcedures, BackImageIsTheSectionUnderTheCellEvenWithHitsAround)
     for (const Case& c : {Case{4, 5, &p.shipMid1, &p.shipMid1Mask}, Case{6, 5, &p.shipRightEnd, &p.shipRightEndMask},
                           Case{8, 4, &p.shipMid1Down, &p.shipMid1DownMask},
                           Case{0, 1, &p.shipMid2Down, &p.shipMid2DownMask}}) {
-        const gfx::Sprite sprite = window.getBackImage(c.x, c.y);
+        const gfx::Sprite sprite = window.sectionUnder(c.x, c.y);
         EXPECT_EQ(sprite.picture, c.picture) << c.x << "," << c.y;
         EXPECT_EQ(sprite.mask, c.mask) << c.x << "," << c.y;
     }
@@ -56,14 +56,14 @@ TEST_F(BoardProcedures, RemainCompRevealsOnlyShipsStillAfloatOverTheWreckMarks)
     sunk.cripple();
     window.drawWater();
     const gfx::PictureSet& p = window.pictures;
-    platform::plainCopy(window.ui.field2->image(), 30, 30, 30, 30, p.shipDead, 0, 0);
+    platform::plainCopy(window.ui.opponentBoard->image(), 30, 30, 30, 30, p.shipDead, 0, 0);
 
-    window.drawRemainComp();
+    window.revealComputerShips();
     QImage expected = p.shipDead.copy();
     platform::maskedCopy(expected, 0, 0, 30, 30, p.shipLeftEndMask, p.shipLeftEnd, 0, 0);
-    EXPECT_EQ(window.ui.field2->shown().copy(30, 30, 30, 30), expected) << "intact section over the red cross";
+    EXPECT_EQ(window.ui.opponentBoard->shown().copy(30, 30, 30, 30), expected) << "intact section over the red cross";
     for (int y : {6, 7})
-        EXPECT_EQ(window.ui.field2->shown().copy(180, 30 * y, 30, 30), p.tile) << "a sunk ship is not drawn";
+        EXPECT_EQ(window.ui.opponentBoard->shown().copy(180, 30 * y, 30, 30), p.tile) << "a sunk ship is not drawn";
 }
 
 TEST_F(BoardProcedures, DrawShipsDrawsTheWholeFleetOnTheWater)
@@ -74,8 +74,8 @@ TEST_F(BoardProcedures, DrawShipsDrawsTheWholeFleetOnTheWater)
     window.drawWater();
     window.drawShips();
     for (const testing_support::Placement& placed : testing_support::kFleet) {
-        EXPECT_NE(driver.cell(window.ui.field1, placed.x, placed.y), window.pictures.water);
+        EXPECT_NE(driver.cell(window.ui.ownBoard, placed.x, placed.y), window.pictures.water);
     }
-    EXPECT_EQ(driver.cell(window.ui.field1, 9, 9), window.pictures.water);
-    EXPECT_EQ(window.ui.field1->shown(), window.ui.field1->image());
+    EXPECT_EQ(driver.cell(window.ui.ownBoard, 9, 9), window.pictures.water);
+    EXPECT_EQ(window.ui.ownBoard->shown(), window.ui.ownBoard->image());
 }

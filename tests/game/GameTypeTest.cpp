@@ -32,26 +32,26 @@ protected:
     }
 
     testing_support::FakeServices fakes;
-    game::frmMain window{fakes.services()};
+    game::MainWindow window{fakes.services()};
 };
 
 } // namespace
 
 TEST_F(GameType, ServerWaitsWithMovingDotsAndPressingAgainStartsTheDotsAfresh)
 {
-    choose(window.ui.Option2);
+    choose(window.ui.serverChoice);
     EXPECT_EQ(window.gameType, 2);
-    EXPECT_FALSE(window.ui.lblStatus->isHidden());
-    EXPECT_EQ(window.ui.lblStatus->text(), " Waiting for client computer .");
-    EXPECT_TRUE(window.ui.timer1->enabled());
-    EXPECT_FALSE(window.ui.frameType->isHidden()) << "the panel stays usable while waiting";
+    EXPECT_FALSE(window.ui.waitingStatus->isHidden());
+    EXPECT_EQ(window.ui.waitingStatus->text(), " Waiting for client computer .");
+    EXPECT_TRUE(window.ui.waitingDotsTimer->enabled());
+    EXPECT_FALSE(window.ui.gameTypePanel->isHidden()) << "the panel stays usable while waiting";
 
     for (const char* dots : {" ..", " ...", " .", " .."}) {
         window.timer1_Timer();
-        EXPECT_EQ(window.ui.lblStatus->text(), QString(" Waiting for client computer") + dots);
+        EXPECT_EQ(window.ui.waitingStatus->text(), QString(" Waiting for client computer") + dots);
     }
     window.Command4_Click();
-    EXPECT_EQ(window.ui.lblStatus->text(), " Waiting for client computer .");
+    EXPECT_EQ(window.ui.waitingStatus->text(), " Waiting for client computer .");
 
     QTcpSocket knock;
     knock.connectToHost(QHostAddress::LocalHost, window.port);
@@ -60,11 +60,11 @@ TEST_F(GameType, ServerWaitsWithMovingDotsAndPressingAgainStartsTheDotsAfresh)
 
 TEST_F(GameType, SinglePlayerAfterWaitingStopsListeningAndTheDots)
 {
-    choose(window.ui.Option2);
-    choose(window.ui.Option1);
-    EXPECT_TRUE(window.ui.lblStatus->isHidden());
-    EXPECT_FALSE(window.ui.timer1->enabled());
-    EXPECT_TRUE(window.ui.frameType->isHidden());
+    choose(window.ui.serverChoice);
+    choose(window.ui.singlePlayerChoice);
+    EXPECT_TRUE(window.ui.waitingStatus->isHidden());
+    EXPECT_FALSE(window.ui.waitingDotsTimer->enabled());
+    EXPECT_TRUE(window.ui.gameTypePanel->isHidden());
     EXPECT_EQ(window.gameType, 1);
     EXPECT_TRUE(window.computerShips.allSet());
 
@@ -75,52 +75,52 @@ TEST_F(GameType, SinglePlayerAfterWaitingStopsListeningAndTheDots)
 
 TEST_F(GameType, ClientFieldOffersThisMachinesAddressEachTimeItIsChosen)
 {
-    window.ui.Option3->setChecked(true);
-    EXPECT_FALSE(window.ui.frameGame->isHidden());
-    const QString own = window.ui.txtServer->text();
+    window.ui.clientChoice->setChecked(true);
+    EXPECT_FALSE(window.ui.serverAddressPanel->isHidden());
+    const QString own = window.ui.serverAddress->text();
     EXPECT_FALSE(own.isEmpty());
     EXPECT_FALSE(QHostAddress(own).isNull()) << own.toStdString();
-    window.ui.txtServer->setText("elsewhere");
-    window.ui.Option1->setChecked(true);
-    EXPECT_TRUE(window.ui.frameGame->isHidden());
-    window.ui.Option3->setChecked(true);
-    EXPECT_EQ(window.ui.txtServer->text(), own);
+    window.ui.serverAddress->setText("elsewhere");
+    window.ui.singlePlayerChoice->setChecked(true);
+    EXPECT_TRUE(window.ui.serverAddressPanel->isHidden());
+    window.ui.clientChoice->setChecked(true);
+    EXPECT_EQ(window.ui.serverAddress->text(), own);
     EXPECT_EQ(window.gameType, 2);
 }
 
 TEST_F(GameType, ClientWithoutAServerNameIsToldSoAndNothingStarts)
 {
-    window.ui.Option3->setChecked(true);
-    window.ui.txtServer->clear();
+    window.ui.clientChoice->setChecked(true);
+    window.ui.serverAddress->clear();
     window.Command4_Click();
     EXPECT_EQ(fakes.dialogs.messages, QStringList{"Please indicate the server's IP or Host Name"});
-    EXPECT_TRUE(window.ui.lblStatus->isHidden());
-    EXPECT_FALSE(window.ui.timer1->enabled());
+    EXPECT_TRUE(window.ui.waitingStatus->isHidden());
+    EXPECT_FALSE(window.ui.waitingDotsTimer->enabled());
 }
 
 TEST_F(GameType, PortInUseIsReportedInsteadOfWaitingForever)
 {
     QTcpServer holder;
     ASSERT_TRUE(holder.listen(QHostAddress::Any, window.port));
-    choose(window.ui.Option2);
+    choose(window.ui.serverChoice);
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
     EXPECT_TRUE(fakes.dialogs.messages.front().startsWith(
         QString("Cannot wait for a client on port %1").arg(window.port)));
-    EXPECT_FALSE(window.ui.timer1->enabled());
-    EXPECT_TRUE(window.ui.lblStatus->isHidden());
-    EXPECT_FALSE(window.ui.frameType->isHidden()) << "the user may choose again";
+    EXPECT_FALSE(window.ui.waitingDotsTimer->enabled());
+    EXPECT_TRUE(window.ui.waitingStatus->isHidden());
+    EXPECT_FALSE(window.ui.gameTypePanel->isHidden()) << "the user may choose again";
 }
 
 TEST_F(GameType, RefusedConnectionIsReportedAndTheWaitEnds)
 {
-    window.ui.Option3->setChecked(true);
-    window.ui.txtServer->setText("127.0.0.1");
+    window.ui.clientChoice->setChecked(true);
+    window.ui.serverAddress->setText("127.0.0.1");
     window.Command4_Click(); // nothing listens on the port
-    EXPECT_EQ(window.ui.lblStatus->text(), " Waiting for reply from the server .");
+    EXPECT_EQ(window.ui.waitingStatus->text(), " Waiting for reply from the server .");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.dialogs.messages.isEmpty(); }, 5000));
     EXPECT_TRUE(fakes.dialogs.messages.front().startsWith(
         QString("Cannot connect to 127.0.0.1 on port %1").arg(window.port)))
         << fakes.dialogs.messages.front().toStdString();
-    EXPECT_FALSE(window.ui.timer1->enabled());
-    EXPECT_TRUE(window.ui.lblStatus->isHidden());
+    EXPECT_FALSE(window.ui.waitingDotsTimer->enabled());
+    EXPECT_TRUE(window.ui.waitingStatus->isHidden());
 }

@@ -29,7 +29,7 @@ protected:
     }
 
     testing_support::FakeServices fakes;
-    game::frmMain window{fakes.services()};
+    game::MainWindow window{fakes.services()};
     testing_support::WindowDriver driver{window};
 };
 
@@ -39,15 +39,15 @@ TEST_F(HiDpi, RunsAtTwiceTheDevicePixelsWithTheSameLogicalLayout)
 {
     ASSERT_EQ(window.devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     EXPECT_EQ(window.size(), QSize(672, 475));
-    EXPECT_EQ(window.ui.field2->size(), QSize(302, 302));
+    EXPECT_EQ(window.ui.opponentBoard->size(), QSize(302, 302));
 }
 
 TEST_F(HiDpi, BoardsAreScaledByWholePixelsWithoutBlur)
 {
-    window.ui.field2->refresh();
-    const QImage shown = window.ui.field2->grab().toImage();
+    window.ui.opponentBoard->refresh();
+    const QImage shown = window.ui.opponentBoard->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(604, 604));
-    const QImage expected = window.ui.field2->shown().scaled(600, 600, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+    const QImage expected = window.ui.opponentBoard->shown().scaled(600, 600, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                 .convertToFormat(shown.format());
     EXPECT_EQ(shown.copy(2, 2, 600, 600), expected);
 }
@@ -61,7 +61,7 @@ TEST_F(HiDpi, MouseCoordinatesStillNameTheRightCell)
     };
     for (const Case& c : {Case{{1 + 4 * 30 + 15, 1 + 7 * 30 + 15}, 4, 7}, Case{{1, 1}, 0, 0},
                           Case{{300.5, 300.5}, 9, 9}, Case{{1 + 30, 1 + 59.5}, 1, 1}}) {
-        click(window.ui.field2, c.at);
+        click(window.ui.opponentBoard, c.at);
         EXPECT_EQ(QPoint(window.shotX, window.shotY), QPoint(c.x, c.y)) << c.at.x() << "," << c.at.y();
         driver.finishShotAnimation();
     }

@@ -15,7 +15,7 @@ class Placing : public ::testing::Test {
 protected:
     void SetUp() override { driver.startSinglePlayer(); }
 
-    QSize outline() const { return QSize(int(window.boxWidth), int(window.boxHeight)); }
+    QSize outline() const { return QSize(int(window.outlineWidth), int(window.outlineHeight)); }
     int shipsPlaced() const
     {
         int count = 0;
@@ -25,7 +25,7 @@ protected:
     }
 
     testing_support::FakeServices fakes;
-    game::frmMain window{fakes.services()};
+    game::MainWindow window{fakes.services()};
     testing_support::WindowDriver driver{window};
 };
 
@@ -36,21 +36,21 @@ TEST_F(Placing, SinglePlayerStartLaysOutTheComputerFleetAndShowsTheChooser)
     EXPECT_EQ(window.opponentName, "Computer");
     EXPECT_EQ(window.gameType, 1);
     EXPECT_TRUE(window.computerShips.allSet());
-    EXPECT_TRUE(window.ui.frameType->isHidden());
-    EXPECT_FALSE(window.ui.Frame1->isHidden());
-    EXPECT_FALSE(window.ui.frameField1->isHidden());
-    EXPECT_FALSE(window.ui.Command5->isHidden());
-    EXPECT_FALSE(window.ui.Command5->isEnabled());
-    EXPECT_EQ(window.ui.lblState->text(), "Status of the game:");
-    EXPECT_TRUE(window.ui.box->isHidden()) << "the outline waits for the mouse";
-    EXPECT_EQ(driver.cell(window.ui.field1, 4, 4), window.pictures.tile);
+    EXPECT_TRUE(window.ui.gameTypePanel->isHidden());
+    EXPECT_FALSE(window.ui.shipChooser->isHidden());
+    EXPECT_FALSE(window.ui.ownBoardPanel->isHidden());
+    EXPECT_FALSE(window.ui.startButton->isHidden());
+    EXPECT_FALSE(window.ui.startButton->isEnabled());
+    EXPECT_EQ(window.ui.statusLine->text(), "Status of the game:");
+    EXPECT_TRUE(window.ui.placementOutline->isHidden()) << "the outline waits for the mouse";
+    EXPECT_EQ(driver.cell(window.ui.ownBoard, 4, 4), window.pictures.tile);
 }
 
 TEST_F(Placing, BattleshipIsTheFirstChoiceWithItsPreviewAndOutline)
 {
-    EXPECT_TRUE(window.ui.Option4->isChecked());
+    EXPECT_TRUE(window.ui.battleshipChoice->isChecked());
     EXPECT_EQ(outline(), QSize(120, 30));
-    const QImage preview = window.ui.picCurrent->shown();
+    const QImage preview = window.ui.selectionPreview->shown();
     for (int k = 0; k < 4; ++k)
         EXPECT_NE(preview.pixel(30 * k + 15, 15), QColor(166, 196, 240).rgb()) << "section " << k;
     EXPECT_EQ(preview.pixel(135, 15), QColor(166, 196, 240).rgb());
@@ -64,9 +64,9 @@ TEST_F(Placing, OutlineFollowsThePointerAndStaysOnTheBoard)
     // Battleship outline, 120 x 30, centred on the pointer and clamped to the board.
     for (const Case& c : {Case{150, 150, 90, 135}, Case{10, 5, 0, 0}, Case{299, 299, 180, 270}}) {
         window.field1_MouseMove(c.x, c.y);
-        EXPECT_FALSE(window.ui.box->isHidden());
-        EXPECT_DOUBLE_EQ(window.boxLeft, c.left) << c.x;
-        EXPECT_DOUBLE_EQ(window.boxTop, c.top) << c.y;
+        EXPECT_FALSE(window.ui.placementOutline->isHidden());
+        EXPECT_DOUBLE_EQ(window.outlineLeft, c.left) << c.x;
+        EXPECT_DOUBLE_EQ(window.outlineTop, c.top) << c.y;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(Placing, OutlineEdgeTenPixelsShortOfABoundaryTakesTheNextCell)
     };
     for (const Case& c : {Case{49, 1}, Case{50, 2}, Case{19, 0}, Case{20, 1}}) {
         testing_support::FakeServices fresh;
-        game::frmMain w(fresh.services());
+        game::MainWindow w(fresh.services());
         testing_support::WindowDriver(w).startSinglePlayer();
         w.field1_MouseMove(c.left + 60, 100); // the battleship outline is 120 wide
         w.field1_MouseDown(Qt::LeftButton, c.left + 60, 100);
@@ -94,7 +94,7 @@ TEST_F(Placing, RightButtonTurnsTheOutline)
     EXPECT_EQ(outline(), QSize(30, 120));
     window.field1_MouseDown(Qt::MiddleButton, 0, 0);
     EXPECT_EQ(outline(), QSize(120, 30));
-    window.ui.Option7->setChecked(true);
+    window.ui.destroyerChoice->setChecked(true);
     window.field1_MouseDown(Qt::RightButton, 0, 0);
     EXPECT_EQ(outline(), QSize(30, 30));
     EXPECT_EQ(shipsPlaced(), 0);
@@ -115,12 +115,12 @@ TEST_F(Placing, VerticalShipTakesTheColumnUnderThePointer)
 TEST_F(Placing, PlacingTheBattleshipMovesTheChoiceOnToCruiser)
 {
     driver.place({0, 0, model::kHorizontal, 4});
-    EXPECT_EQ(window.ui.lbl4->text(), "0 left");
-    EXPECT_FALSE(window.ui.Option4->isEnabled());
-    EXPECT_TRUE(window.ui.Option5->isChecked());
+    EXPECT_EQ(window.ui.battleshipsLeft->text(), "0 left");
+    EXPECT_FALSE(window.ui.battleshipChoice->isEnabled());
+    EXPECT_TRUE(window.ui.cruiserChoice->isChecked());
     EXPECT_EQ(outline(), QSize(90, 30));
     // The preview shows three sections and blank panel after them.
-    const QImage preview = window.ui.picCurrent->image();
+    const QImage preview = window.ui.selectionPreview->image();
     EXPECT_NE(preview.copy(60, 0, 30, 30), preview.copy(100, 0, 30, 30));
     EXPECT_EQ(preview.pixel(100, 15), QColor(166, 196, 240).rgb());
 }
@@ -141,22 +141,22 @@ TEST_F(Placing, TouchingShipsAreRefusedWithoutSoundOrChange)
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y)
             EXPECT_EQ(window.playerGrid.at(x, y), before.at(x, y));
-    EXPECT_EQ(window.ui.lbl7->text(), "4 left");
+    EXPECT_EQ(window.ui.destroyersLeft->text(), "4 left");
 }
 
 TEST_F(Placing, ShipTurnedPastTheEdgeIsOutOfBoundsAfterTheSound)
 {
-    window.ui.Option5->setChecked(true);
+    window.ui.cruiserChoice->setChecked(true);
     window.field1_MouseDown(Qt::RightButton, 0, 0); // vertical cruiser, 30 x 90
     window.field1_MouseMove(285, 255);              // bottom-right corner: Left 270, Top 210
-    ASSERT_DOUBLE_EQ(window.boxLeft, 270);
-    ASSERT_DOUBLE_EQ(window.boxTop, 210);
+    ASSERT_DOUBLE_EQ(window.outlineLeft, 270);
+    ASSERT_DOUBLE_EQ(window.outlineTop, 210);
     window.field1_MouseDown(Qt::RightButton, 285, 255); // turned, not moved: sticks out
     window.field1_MouseDown(Qt::LeftButton, 285, 255);
     EXPECT_EQ(fakes.sound.played, QStringList{"slap.wav"});
     EXPECT_EQ(fakes.dialogs.messages, QStringList{"Out of bounds error"});
     EXPECT_EQ(shipsPlaced(), 0);
-    EXPECT_EQ(window.ui.lbl5->text(), "2 left");
+    EXPECT_EQ(window.ui.cruisersLeft->text(), "2 left");
 }
 
 TEST_F(Placing, TheTenthShipSelectsClearAndEnablesStart)
@@ -164,14 +164,14 @@ TEST_F(Placing, TheTenthShipSelectsClearAndEnablesStart)
     driver.placeFleet();
     EXPECT_EQ(shipsPlaced(), 10);
     EXPECT_TRUE(fakes.dialogs.messages.isEmpty()) << fakes.dialogs.messages.join(" / ").toStdString();
-    for (QRadioButton* choice : {window.ui.Option4, window.ui.Option5, window.ui.Option6, window.ui.Option7})
+    for (QRadioButton* choice : {window.ui.battleshipChoice, window.ui.cruiserChoice, window.ui.submarineChoice, window.ui.destroyerChoice})
         EXPECT_FALSE(choice->isEnabled());
-    for (QLabel* counter : {window.ui.lbl4, window.ui.lbl5, window.ui.lbl6, window.ui.lbl7})
+    for (QLabel* counter : {window.ui.battleshipsLeft, window.ui.cruisersLeft, window.ui.submarinesLeft, window.ui.destroyersLeft})
         EXPECT_EQ(counter->text(), "0 left");
-    EXPECT_TRUE(window.ui.Option8->isChecked());
+    EXPECT_TRUE(window.ui.clearChoice->isChecked());
     EXPECT_EQ(outline(), QSize(30, 30));
-    EXPECT_EQ(window.ui.box->lineColour(), QColor(255, 0, 0));
-    EXPECT_TRUE(window.ui.Command5->isEnabled());
+    EXPECT_EQ(window.ui.placementOutline->lineColour(), QColor(255, 0, 0));
+    EXPECT_TRUE(window.ui.startButton->isEnabled());
 }
 
 TEST_F(Placing, ClearRemovesTheWholeShipAndReopensItsChoice)
@@ -182,19 +182,19 @@ TEST_F(Placing, ClearRemovesTheWholeShipAndReopensItsChoice)
     window.field1_MouseDown(Qt::LeftButton, 6 * 30 + 15, 15);
     for (int x : {5, 6, 7}) {
         EXPECT_EQ(window.playerGrid.at(x, 0), 0);
-        EXPECT_EQ(driver.cell(window.ui.field1, x, 0), window.pictures.tile);
+        EXPECT_EQ(driver.cell(window.ui.ownBoard, x, 0), window.pictures.tile);
     }
-    EXPECT_TRUE(window.ui.Option5->isEnabled());
-    EXPECT_EQ(window.ui.lbl5->text(), "1 left");
-    EXPECT_FALSE(window.ui.Command5->isEnabled());
-    EXPECT_TRUE(window.ui.Option8->isChecked());
+    EXPECT_TRUE(window.ui.cruiserChoice->isEnabled());
+    EXPECT_EQ(window.ui.cruisersLeft->text(), "1 left");
+    EXPECT_FALSE(window.ui.startButton->isEnabled());
+    EXPECT_TRUE(window.ui.clearChoice->isChecked());
     EXPECT_EQ(window.playerShips.slot(2), nullptr) << "the cruiser's slot is free again";
 
     // A press on water removes nothing; the next ship fills the free slot.
     window.field1_MouseMove(9 * 30 + 15, 9 * 30 + 15);
     window.field1_MouseDown(Qt::LeftButton, 9 * 30 + 15, 9 * 30 + 15);
-    EXPECT_EQ(window.ui.lbl5->text(), "1 left");
+    EXPECT_EQ(window.ui.cruisersLeft->text(), "1 left");
     driver.place({5, 0, model::kHorizontal, 3});
     ASSERT_NE(window.playerShips.slot(2), nullptr);
-    EXPECT_TRUE(window.ui.Command5->isEnabled());
+    EXPECT_TRUE(window.ui.startButton->isEnabled());
 }

@@ -42,7 +42,7 @@ protected:
     }
 
     testing_support::FakeServices fakes;
-    game::frmMain window{fakes.services()};
+    game::MainWindow window{fakes.services()};
     testing_support::WindowDriver driver{window};
 };
 
@@ -50,43 +50,43 @@ protected:
 
 TEST_F(SinglePlayerGame, StartOpensPlayWithTheUsersTurn)
 {
-    EXPECT_TRUE(window.ui.field2->isEnabled());
-    EXPECT_FALSE(window.ui.field1->isEnabled());
+    EXPECT_TRUE(window.ui.opponentBoard->isEnabled());
+    EXPECT_FALSE(window.ui.ownBoard->isEnabled());
     EXPECT_TRUE(window.playerTurn);
     EXPECT_FALSE(window.opponentTurn);
-    EXPECT_EQ(window.ui.lblState->text(), "It is your turn!");
-    EXPECT_TRUE(window.ui.turnTaggle->enabled());
-    EXPECT_TRUE(window.ui.radarAnim->enabled());
+    EXPECT_EQ(window.ui.statusLine->text(), "It is your turn!");
+    EXPECT_TRUE(window.ui.blinkTimer->enabled());
+    EXPECT_TRUE(window.ui.radarTimer->enabled());
     EXPECT_FALSE(window.ui.bigShip->isHidden());
-    EXPECT_TRUE(window.ui.txtReceive->isHidden());
-    EXPECT_FALSE(window.ui.txtReply->isEnabled());
-    EXPECT_TRUE(window.ui.Frame1->isHidden());
-    EXPECT_TRUE(window.ui.Command5->isHidden());
-    EXPECT_TRUE(window.ui.box->isHidden());
-    EXPECT_EQ(driver.cell(window.ui.field2, 3, 3), window.pictures.tile);
-    EXPECT_EQ(driver.cell(window.ui.field1, 9, 0), window.pictures.water);
+    EXPECT_TRUE(window.ui.chatLog->isHidden());
+    EXPECT_FALSE(window.ui.chatInput->isEnabled());
+    EXPECT_TRUE(window.ui.shipChooser->isHidden());
+    EXPECT_TRUE(window.ui.startButton->isHidden());
+    EXPECT_TRUE(window.ui.placementOutline->isHidden());
+    EXPECT_EQ(driver.cell(window.ui.opponentBoard, 3, 3), window.pictures.tile);
+    EXPECT_EQ(driver.cell(window.ui.ownBoard, 9, 0), window.pictures.water);
 }
 
 TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
 {
     const model::Cell water = computerCells(false).front();
     window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
-    EXPECT_FALSE(window.ui.field2->isEnabled()) << "no second shot during the splash";
+    EXPECT_FALSE(window.ui.opponentBoard->isEnabled()) << "no second shot during the splash";
     EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"});
     EXPECT_EQ(cellsKnownToTheComputer(), 0);
 
     driver.finishShotAnimation();
     EXPECT_GE(cellsKnownToTheComputer(), 1) << "the computer fired back";
-    EXPECT_TRUE(window.ui.field2->isEnabled());
+    EXPECT_TRUE(window.ui.opponentBoard->isEnabled());
     EXPECT_TRUE(window.playerTurn);
-    EXPECT_EQ(window.ui.lblState->text(), "It is your turn!");
+    EXPECT_EQ(window.ui.statusLine->text(), "It is your turn!");
     EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"}) << "the computer's shot is silent";
 
     // A cell already fired at is ignored: the user keeps the turn.
     const int known = cellsKnownToTheComputer();
     window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
-    EXPECT_TRUE(window.ui.field2->isEnabled());
-    EXPECT_FALSE(window.ui.missAnim->enabled());
+    EXPECT_TRUE(window.ui.opponentBoard->isEnabled());
+    EXPECT_FALSE(window.ui.splashTimer->enabled());
     EXPECT_EQ(cellsKnownToTheComputer(), known);
 }
 
@@ -94,18 +94,18 @@ TEST_F(SinglePlayerGame, HitAnimationRunsTheStripAtA32PixelPitchAndEndsWithTheWr
 {
     const model::Cell target = computerCells(true).front();
     window.field2_MouseDown(30 * target.x + 15, 30 * target.y + 15);
-    ASSERT_TRUE(window.ui.hitAnim->enabled());
+    ASSERT_TRUE(window.ui.explosionTimer->enabled());
     for (int frame = 0; frame < 18; ++frame) {
-        QImage expected = driver.cell(window.ui.field2, target.x, target.y);
+        QImage expected = driver.cell(window.ui.opponentBoard, target.x, target.y);
         platform::maskedCopy(expected, 0, 0, 30, 30, window.pictures.hitMask, window.pictures.hit, 32 * frame, 0);
         window.hitAnim_Timer();
-        EXPECT_EQ(driver.cell(window.ui.field2, target.x, target.y), expected) << "frame " << frame;
-        EXPECT_EQ(window.ui.field2->shown(), window.ui.field2->image()) << "each frame is shown";
+        EXPECT_EQ(driver.cell(window.ui.opponentBoard, target.x, target.y), expected) << "frame " << frame;
+        EXPECT_EQ(window.ui.opponentBoard->shown(), window.ui.opponentBoard->image()) << "each frame is shown";
     }
     window.hitAnim_Timer();
-    EXPECT_FALSE(window.ui.hitAnim->enabled());
+    EXPECT_FALSE(window.ui.explosionTimer->enabled());
     EXPECT_TRUE(window.shotAnimations.explosions().empty());
-    EXPECT_EQ(driver.cell(window.ui.field2, target.x, target.y), window.pictures.shipDead);
+    EXPECT_EQ(driver.cell(window.ui.opponentBoard, target.x, target.y), window.pictures.shipDead);
 }
 
 TEST_F(SinglePlayerGame, SplashShowsFourFramesAndEndsWithTheRings)
@@ -114,32 +114,32 @@ TEST_F(SinglePlayerGame, SplashShowsFourFramesAndEndsWithTheRings)
     window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
     for (int frame = 0; frame < 3; ++frame) {
         window.missAnim_Timer();
-        EXPECT_EQ(driver.cell(window.ui.field2, water.x, water.y), window.pictures.waterAnim.copy(30 * frame, 0, 30, 30));
+        EXPECT_EQ(driver.cell(window.ui.opponentBoard, water.x, water.y), window.pictures.waterAnim.copy(30 * frame, 0, 30, 30));
     }
     window.missAnim_Timer();
-    EXPECT_FALSE(window.ui.missAnim->enabled());
-    EXPECT_EQ(driver.cell(window.ui.field2, water.x, water.y), window.pictures.waterMiss);
+    EXPECT_FALSE(window.ui.splashTimer->enabled());
+    EXPECT_EQ(driver.cell(window.ui.opponentBoard, water.x, water.y), window.pictures.waterMiss);
 }
 
 TEST_F(SinglePlayerGame, TheFireTimerRunsFromTheFirstBurningCell)
 {
-    EXPECT_FALSE(window.ui.fireAnim->enabled()) << "nothing burns yet";
+    EXPECT_FALSE(window.ui.fireTimer->enabled()) << "nothing burns yet";
     const std::vector<model::Cell> water = computerCells(false);
     window.computerAim.nextShotX = 9; // open water in the user's fleet
     window.computerAim.nextShotY = 9;
     driver.shootAt(water[0].x, water[0].y);
-    EXPECT_FALSE(window.ui.fireAnim->enabled()) << "the computer missed";
+    EXPECT_FALSE(window.ui.fireTimer->enabled()) << "the computer missed";
     window.computerAim.nextShotX = 0; // the battleship's head
     window.computerAim.nextShotY = 0;
     driver.shootAt(water[1].x, water[1].y);
     EXPECT_EQ(window.fireSpots.nextFireSpot, 2);
-    EXPECT_TRUE(window.ui.fireAnim->enabled());
+    EXPECT_TRUE(window.ui.fireTimer->enabled());
 }
 
 TEST_F(SinglePlayerGame, StatusLineBlinksOnlyDuringTheUsersTurn)
 {
     const QColor lightBlue(166, 196, 240), teal(0, 192, 192);
-    auto background = [&] { return window.ui.lblState->palette().color(QPalette::Window); };
+    auto background = [&] { return window.ui.statusLine->palette().color(QPalette::Window); };
     EXPECT_EQ(background(), lightBlue);
     window.turnTaggle_Timer();
     EXPECT_EQ(background(), teal);
@@ -150,8 +150,8 @@ TEST_F(SinglePlayerGame, StatusLineBlinksOnlyDuringTheUsersTurn)
     window.opponentName = "Computer";
     window.changeTurn();
     EXPECT_EQ(background(), lightBlue);
-    EXPECT_FALSE(window.ui.turnTaggle->enabled());
-    EXPECT_EQ(window.ui.lblState->text(), "It is Computer's turn!");
+    EXPECT_FALSE(window.ui.blinkTimer->enabled());
+    EXPECT_EQ(window.ui.statusLine->text(), "It is Computer's turn!");
 }
 
 TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
@@ -160,7 +160,7 @@ TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
     ASSERT_EQ(targets.size(), 20u);
     int known = 0;
     for (const model::Cell& cell : targets) {
-        ASSERT_TRUE(window.ui.field2->isEnabled());
+        ASSERT_TRUE(window.ui.opponentBoard->isEnabled());
         const qsizetype soundsBefore = fakes.sound.played.size();
         const qsizetype boxesBefore = fakes.dialogs.messages.size();
         window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
@@ -181,8 +181,8 @@ TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
     EXPECT_EQ(fakes.quits, 1);
     EXPECT_TRUE(window.ending());
     EXPECT_EQ(cellsKnownToTheComputer(), known) << "the computer does not fire after the last shot";
-    EXPECT_FALSE(window.ui.fireAnim->enabled());
-    EXPECT_FALSE(window.ui.radarAnim->enabled());
+    EXPECT_FALSE(window.ui.fireTimer->enabled());
+    EXPECT_FALSE(window.ui.radarTimer->enabled());
 }
 
 TEST_F(SinglePlayerGame, LosingTheLastShipShowsTheComputersFleetThenTheDefeat)
@@ -198,13 +198,13 @@ TEST_F(SinglePlayerGame, LosingTheLastShipShowsTheComputersFleetThenTheDefeat)
     QImage boardAtDefeat;
     fakes.dialogs.whileOpen = [&](const QString& text) {
         if (text.startsWith("You have been defeated"))
-            boardAtDefeat = window.ui.field2->shown();
+            boardAtDefeat = window.ui.opponentBoard->shown();
     };
     const std::vector<model::Cell> water = computerCells(false);
     for (std::size_t turn = 0; turn < userShipCells.size(); ++turn) {
         window.computerAim.nextShotX = static_cast<std::int16_t>(userShipCells[turn].x);
         window.computerAim.nextShotY = static_cast<std::int16_t>(userShipCells[turn].y);
-        ASSERT_TRUE(window.ui.field2->isEnabled()) << turn;
+        ASSERT_TRUE(window.ui.opponentBoard->isEnabled()) << turn;
         driver.shootAt(water[turn].x, water[turn].y);
     }
     EXPECT_EQ(fakes.dialogs.messages.back(), "You have been defeated by Computer\r\nYou Suck!");
@@ -218,7 +218,7 @@ TEST_F(SinglePlayerGame, LosingTheLastShipShowsTheComputersFleetThenTheDefeat)
     ASSERT_FALSE(boardAtDefeat.isNull());
     for (const model::Cell& cell : computerCells(true))
         EXPECT_NE(boardAtDefeat.copy(30 * cell.x, 30 * cell.y, 30, 30), window.pictures.tile) << cell.x << "," << cell.y;
-    EXPECT_FALSE(window.ui.turnTaggle->enabled());
+    EXPECT_FALSE(window.ui.blinkTimer->enabled());
 }
 
 TEST_F(SinglePlayerGame, ClosingTheWindowWhileABoxIsOpenRunsNoFurtherGameLogic)
@@ -231,7 +231,7 @@ TEST_F(SinglePlayerGame, ClosingTheWindowWhileABoxIsOpenRunsNoFurtherGameLogic)
     EXPECT_EQ(fakes.dialogs.messages, QStringList{"You sunk Computer's ship"});
     EXPECT_EQ(fakes.quits, 1);
     EXPECT_EQ(cellsKnownToTheComputer(), known) << "the computer does not fire after the end";
-    for (platform::Timer* timer : {window.ui.turnTaggle, window.ui.radarAnim, window.ui.missAnim, window.ui.fireAnim,
-                                   window.ui.hitAnim, window.ui.timer1})
+    for (platform::Timer* timer : {window.ui.blinkTimer, window.ui.radarTimer, window.ui.splashTimer, window.ui.fireTimer,
+                                   window.ui.explosionTimer, window.ui.waitingDotsTimer})
         EXPECT_FALSE(timer->enabled());
 }

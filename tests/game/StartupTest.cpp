@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FakeServices.h"
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
@@ -14,7 +14,7 @@ namespace {
 class Startup : public ::testing::Test {
 protected:
     testing_support::FakeServices fakes;
-    game::frmMain window{fakes.services()};
+    game::MainWindow window{fakes.services()};
 };
 
 } // namespace
@@ -31,22 +31,22 @@ TEST_F(Startup, OnlyTheGameTypePanelShowsWithSinglePlayerSelected)
     for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!child->isHidden())
             shown.push_back(child->objectName());
-    EXPECT_EQ(shown, std::vector<QString>{"frameType"});
+    EXPECT_EQ(shown, std::vector<QString>{"gameTypePanel"});
 
-    EXPECT_TRUE(window.ui.Option1->isChecked());
-    EXPECT_TRUE(window.ui.frameGame->isHidden());
+    EXPECT_TRUE(window.ui.singlePlayerChoice->isChecked());
+    EXPECT_TRUE(window.ui.serverAddressPanel->isHidden());
     EXPECT_EQ(window.gameType, 1);
-    EXPECT_TRUE(window.ui.Option4->isChecked()) << "Battleship is the first ship choice";
-    EXPECT_FALSE(window.ui.Command5->isEnabled());
+    EXPECT_TRUE(window.ui.battleshipChoice->isChecked()) << "Battleship is the first ship choice";
+    EXPECT_FALSE(window.ui.startButton->isEnabled());
 }
 
 TEST_F(Startup, NoTimerRunsWhileNothingMoves)
 {
-    for (platform::Timer* timer : {window.ui.turnTaggle, window.ui.radarAnim, window.ui.missAnim, window.ui.fireAnim,
-                                   window.ui.hitAnim, window.ui.timer1})
+    for (platform::Timer* timer : {window.ui.blinkTimer, window.ui.radarTimer, window.ui.splashTimer, window.ui.fireTimer,
+                                   window.ui.explosionTimer, window.ui.waitingDotsTimer})
         EXPECT_FALSE(timer->enabled());
-    EXPECT_EQ(window.ui.timer1->interval(), 300);
-    EXPECT_EQ(window.ui.fireAnim->interval(), 100);
+    EXPECT_EQ(window.ui.waitingDotsTimer->interval(), 300);
+    EXPECT_EQ(window.ui.fireTimer->interval(), 100);
     EXPECT_EQ(window.computerAim.nextShotX, -1);
     EXPECT_EQ(window.fireSpots.nextFireSpot, 1);
     EXPECT_EQ(window.radarSweep.radarFrame, 1);
@@ -55,25 +55,25 @@ TEST_F(Startup, NoTimerRunsWhileNothingMoves)
 TEST_F(Startup, PanelIsCentredAcrossAndAThousandTwipsAboveTheMiddle)
 {
     // Outer window: the client area plus the fixed frame, in twips.
-    const double outerWidth = (672 + 2 * game::frmMain::kFrameSide) * 15.0;
-    const double outerHeight = (475 + game::frmMain::kFrameTop + game::frmMain::kFrameSide) * 15.0;
-    EXPECT_DOUBLE_EQ(window.frameTypeLeft, outerWidth / 2 - 3135 / 2.0);
-    EXPECT_DOUBLE_EQ(window.frameTypeTop, outerHeight / 2 - 3135 / 2.0 - 1000);
-    EXPECT_DOUBLE_EQ(window.lblStatusLeft, window.frameTypeLeft - 70);
-    EXPECT_DOUBLE_EQ(window.lblStatusTop, window.frameTypeTop + 3135 + 300);
+    const double outerWidth = (672 + 2 * game::MainWindow::kFrameSide) * 15.0;
+    const double outerHeight = (475 + game::MainWindow::kFrameTop + game::MainWindow::kFrameSide) * 15.0;
+    EXPECT_DOUBLE_EQ(window.gameTypePanelLeft, outerWidth / 2 - 3135 / 2.0);
+    EXPECT_DOUBLE_EQ(window.gameTypePanelTop, outerHeight / 2 - 3135 / 2.0 - 1000);
+    EXPECT_DOUBLE_EQ(window.lblStatusLeft, window.gameTypePanelLeft - 70);
+    EXPECT_DOUBLE_EQ(window.lblStatusTop, window.gameTypePanelTop + 3135 + 300);
 
     auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
-    EXPECT_EQ(window.ui.frameType->pos(), QPoint(pixels(window.frameTypeLeft), pixels(window.frameTypeTop)));
-    EXPECT_EQ(window.ui.lblStatus->pos(), QPoint(pixels(window.lblStatusLeft), pixels(window.lblStatusTop)));
-    EXPECT_EQ(window.ui.frameType->size(), QSize(209, 209));
+    EXPECT_EQ(window.ui.gameTypePanel->pos(), QPoint(pixels(window.gameTypePanelLeft), pixels(window.gameTypePanelTop)));
+    EXPECT_EQ(window.ui.waitingStatus->pos(), QPoint(pixels(window.lblStatusLeft), pixels(window.lblStatusTop)));
+    EXPECT_EQ(window.ui.gameTypePanel->size(), QSize(209, 209));
 }
 
 TEST_F(Startup, BoardsHaveA300PixelDrawingAreaInsideAOnePixelFrame)
 {
-    for (platform::Surface* field : {window.ui.field1, window.ui.field2}) {
+    for (platform::Surface* field : {window.ui.ownBoard, window.ui.opponentBoard}) {
         EXPECT_EQ(field->size(), QSize(302, 302));
         EXPECT_EQ(field->image().size(), QSize(300, 300));
     }
-    EXPECT_EQ(window.ui.radarPic->image().size(), QSize(75, 75));
-    EXPECT_EQ(window.ui.txtReply->maxLength(), 50);
+    EXPECT_EQ(window.ui.radar->image().size(), QSize(75, 75));
+    EXPECT_EQ(window.ui.chatInput->maxLength(), 50);
 }

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "game/frmMain.h"
+#include "game/MainWindow.h"
 #include "model/shipClass.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
@@ -27,21 +27,21 @@ inline const std::vector<Placement> kFleet = {
 // Drives the window's handlers the way the window system would.
 class WindowDriver {
 public:
-    explicit WindowDriver(game::frmMain& window) : w(window) {}
+    explicit WindowDriver(game::MainWindow& window) : w(window) {}
 
     void startSinglePlayer()
     {
-        w.ui.Option1->setChecked(true);
+        w.ui.singlePlayerChoice->setChecked(true);
         w.Command4_Click();
     }
 
     QRadioButton* choice(int length) const
     {
         switch (length) {
-        case 4: return w.ui.Option4;
-        case 3: return w.ui.Option5;
-        case 2: return w.ui.Option6;
-        default: return w.ui.Option7;
+        case 4: return w.ui.battleshipChoice;
+        case 3: return w.ui.cruiserChoice;
+        case 2: return w.ui.submarineChoice;
+        default: return w.ui.destroyerChoice;
         }
     }
 
@@ -50,7 +50,7 @@ public:
     {
         choice(ship.length)->setChecked(true);
         const bool wantVertical = ship.direction == model::kVertical && ship.length > 1;
-        if ((w.boxWidth < w.boxHeight) != wantVertical)
+        if ((w.outlineWidth < w.outlineHeight) != wantVertical)
             w.field1_MouseDown(Qt::RightButton, 0, 0);
         // The outline is centred on the pointer: aim at the middle of the ship.
         const double along = 30.0 * ship.length / 2;
@@ -67,7 +67,7 @@ public:
     }
 
     // Ticks a running timer's handler, at most `times` times, while it runs.
-    void tick(platform::Timer* timer, void (game::frmMain::*handler)(), int times)
+    void tick(platform::Timer* timer, void (game::MainWindow::*handler)(), int times)
     {
         for (int i = 0; i < times && timer->enabled(); ++i)
             (w.*handler)();
@@ -76,8 +76,8 @@ public:
     // Runs the user's shot animation to its end (and the computer's reply inside it).
     void finishShotAnimation()
     {
-        tick(w.ui.hitAnim, &game::frmMain::hitAnim_Timer, 19);
-        tick(w.ui.missAnim, &game::frmMain::missAnim_Timer, 4);
+        tick(w.ui.explosionTimer, &game::MainWindow::hitAnim_Timer, 19);
+        tick(w.ui.splashTimer, &game::MainWindow::missAnim_Timer, 4);
     }
 
     void shootAt(int x, int y)
@@ -91,7 +91,7 @@ public:
         return surface->image().copy(30 * x, 30 * y, 30, 30);
     }
 
-    game::frmMain& w;
+    game::MainWindow& w;
 };
 
 } // namespace testing_support

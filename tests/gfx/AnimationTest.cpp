@@ -82,17 +82,17 @@ TEST_F(Burning, AllTwentyBurningStopsWithoutRefreshOrSections)
 TEST(Radar, SweepsThroughEightFramesThenRestsElevenTicks)
 {
     const gfx::PictureSet& p = pictures();
-    platform::Surface radarPic(QSize(75, 75), QColor(192, 192, 0));
+    platform::Surface radar(QSize(75, 75), QColor(192, 192, 0));
     gfx::RadarSweep sweep; // starts at frame 1, as after start-up
     std::vector<bool> changed;
     for (int tick = 0; tick < 2 * 19; ++tick) {
-        const QImage before = radarPic.image().copy();
+        const QImage before = radar.image().copy();
         const int frame = sweep.radarFrame;
-        sweep.tick(radarPic, p);
+        sweep.tick(radar, p);
         QImage expected = before.copy();
         platform::maskedCopy(expected, 0, 0, 75, 75, p.radarMask, p.radar, 75 * frame, 0);
-        EXPECT_EQ(radarPic.shown(), expected) << "frame " << frame;
-        changed.push_back(radarPic.image() != before);
+        EXPECT_EQ(radar.shown(), expected) << "frame " << frame;
+        changed.push_back(radar.image() != before);
     }
     // Ticks 0..6 draw frames 1..7, then 8..18 rest, then frame 0 redraws the scope.
     for (int tick = 0; tick < 7; ++tick)

@@ -10,10 +10,10 @@ using namespace testing_support;
 
 namespace {
 
-bool anyTimerRuns(const game::frmMain& window)
+bool anyTimerRuns(const game::MainWindow& window)
 {
     const auto& ui = window.ui;
-    for (const platform::Timer* timer : {ui.turnTaggle, ui.radarAnim, ui.missAnim, ui.fireAnim, ui.hitAnim, ui.timer1})
+    for (const platform::Timer* timer : {ui.blinkTimer, ui.radarTimer, ui.splashTimer, ui.fireTimer, ui.explosionTimer, ui.waitingDotsTimer})
         if (timer->enabled())
             return true;
     return false;
@@ -134,7 +134,7 @@ TEST_P(PeerLeavesDuringAnEndBox, QuitsFromInsideTheBox)
     ASSERT_NO_FATAL_FAILURE(expectQuitAndStillness(match, kQuit));
     EXPECT_TRUE(quitInsideTheBox);
     EXPECT_EQ(match.boxes(), GetParam().boxes);
-    EXPECT_FALSE(match.window().ui.hitAnim->enabled());
+    EXPECT_FALSE(match.window().ui.explosionTimer->enabled());
 }
 
 TEST(SecondClient, IsNotTakenAndTheFirstGameGoesOn)
@@ -147,7 +147,7 @@ TEST(SecondClient, IsNotTakenAndTheFirstGameGoesOn)
     EXPECT_EQ(intruder.unread(), "");
 
     match.peer.send("Message:still here");
-    ASSERT_TRUE(eventually([&] { return !match.window().ui.txtReceive->toPlainText().isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !match.window().ui.chatLog->toPlainText().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(match.windowMovesFirst());
     ASSERT_NO_FATAL_FAILURE(match.windowFires({0, 0}));
     EXPECT_EQ(match.boxes(), QStringList{"Rex has joined the game!"});

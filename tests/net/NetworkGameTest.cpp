@@ -15,7 +15,7 @@ using testing_support::Player;
 
 namespace {
 
-std::vector<model::Cell> shipCells(const game::frmMain& window)
+std::vector<model::Cell> shipCells(const game::MainWindow& window)
 {
     std::vector<model::Cell> cells;
     for (int x = 0; x < 10; ++x)
@@ -25,7 +25,7 @@ std::vector<model::Cell> shipCells(const game::frmMain& window)
     return cells;
 }
 
-std::vector<model::Cell> waterCells(const game::frmMain& window)
+std::vector<model::Cell> waterCells(const game::MainWindow& window)
 {
     std::vector<model::Cell> cells;
     for (int x = 0; x < 10; ++x)
@@ -47,11 +47,11 @@ TEST(NetworkGame, HandshakeNamesAndBoards)
     EXPECT_EQ(server.fakes.dialogs.messages, QStringList{"Ben has joined the game!"});
     EXPECT_EQ(client.fakes.dialogs.messages, QStringList{"Anna has joined the game!"});
     for (Player* player : {&server, &client}) {
-        EXPECT_TRUE(player->window.ui.frameType->isHidden());
-        EXPECT_FALSE(player->window.ui.frameField1->isHidden());
-        EXPECT_FALSE(player->window.ui.Frame1->isHidden());
-        EXPECT_FALSE(player->window.ui.timer1->enabled());
-        EXPECT_TRUE(player->window.ui.lblStatus->isHidden());
+        EXPECT_TRUE(player->window.ui.gameTypePanel->isHidden());
+        EXPECT_FALSE(player->window.ui.ownBoardPanel->isHidden());
+        EXPECT_FALSE(player->window.ui.shipChooser->isHidden());
+        EXPECT_FALSE(player->window.ui.waitingDotsTimer->enabled());
+        EXPECT_TRUE(player->window.ui.waitingStatus->isHidden());
     }
 }
 
@@ -64,23 +64,23 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
 
     // The server is ready first; the client, pressing Start second, moves first.
     server.window.Command5_Click();
-    EXPECT_EQ(server.window.ui.lblState->text(), " Ben is still not ready, please wait .");
-    ASSERT_TRUE(eventually([&] { return client.window.ui.lblState->text() == " Anna is ready to play! ."; }));
+    EXPECT_EQ(server.window.ui.statusLine->text(), " Ben is still not ready, please wait .");
+    ASSERT_TRUE(eventually([&] { return client.window.ui.statusLine->text() == " Anna is ready to play! ."; }));
     client.window.Command5_Click();
-    EXPECT_EQ(client.window.ui.lblState->text(), "It is your turn!");
-    ASSERT_TRUE(eventually([&] { return server.window.ui.lblState->text() == "It is Ben's turn!"; }));
-    EXPECT_FALSE(server.window.ui.field2->isEnabled());
+    EXPECT_EQ(client.window.ui.statusLine->text(), "It is your turn!");
+    ASSERT_TRUE(eventually([&] { return server.window.ui.statusLine->text() == "It is Ben's turn!"; }));
+    EXPECT_FALSE(server.window.ui.opponentBoard->isEnabled());
 
     // Chat both ways, colons and commas included.
-    client.window.ui.txtReply->setText("hello: Anna, ready?");
+    client.window.ui.chatInput->setText("hello: Anna, ready?");
     client.window.txtReply_KeyPress(13);
-    ASSERT_TRUE(eventually([&] { return !server.window.ui.txtReceive->toPlainText().isEmpty(); }));
-    EXPECT_EQ(server.window.ui.txtReceive->toPlainText(), "Ben -> hello: Anna, ready?");
-    server.window.ui.txtReply->setText("always");
+    ASSERT_TRUE(eventually([&] { return !server.window.ui.chatLog->toPlainText().isEmpty(); }));
+    EXPECT_EQ(server.window.ui.chatLog->toPlainText(), "Ben -> hello: Anna, ready?");
+    server.window.ui.chatInput->setText("always");
     server.window.txtReply_KeyPress(13);
-    ASSERT_TRUE(eventually([&] { return client.window.ui.txtReceive->toPlainText().contains("Anna ->"); }));
-    EXPECT_EQ(client.window.ui.txtReceive->toPlainText(), "You -> hello: Anna, ready?\nAnna -> always");
-    EXPECT_TRUE(client.window.ui.txtReply->text().isEmpty());
+    ASSERT_TRUE(eventually([&] { return client.window.ui.chatLog->toPlainText().contains("Anna ->"); }));
+    EXPECT_EQ(client.window.ui.chatLog->toPlainText(), "You -> hello: Anna, ready?\nAnna -> always");
+    EXPECT_TRUE(client.window.ui.chatInput->text().isEmpty());
 
     // The client sinks the server's fleet; the server only ever hits water.
     const std::vector<model::Cell> targets = shipCells(server.window);
@@ -100,7 +100,7 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
     EXPECT_EQ(client.fakes.dialogs.messages.back(), "Anna has quit his game!");
     // The loser was shown where the winner's ships were.
     for (const model::Cell& cell : shipCells(client.window))
-        EXPECT_NE(server.window.ui.field2->shown().copy(30 * cell.x, 30 * cell.y, 30, 30), server.window.pictures.tile);
+        EXPECT_NE(server.window.ui.opponentBoard->shown().copy(30 * cell.x, 30 * cell.y, 30, 30), server.window.pictures.tile);
     EXPECT_TRUE(server.fakes.sound.played.contains("miss.wav"));
     EXPECT_TRUE(client.fakes.sound.played.contains("sunk.wav"));
 }

@@ -49,35 +49,35 @@ struct Player {
     void serve(quint16 port)
     {
         window.port = port;
-        window.ui.Option2->setChecked(true);
+        window.ui.serverChoice->setChecked(true);
         window.Command4_Click();
     }
 
     void join(quint16 port, const QString& host = "127.0.0.1")
     {
         window.port = port;
-        window.ui.Option3->setChecked(true);
-        window.ui.txtServer->setText(host);
+        window.ui.clientChoice->setChecked(true);
+        window.ui.serverAddress->setText(host);
         window.Command4_Click();
     }
 
     bool ended() const { return fakes.quits > 0; }
 
     FakeServices fakes;
-    game::frmMain window{fakes.services()};
+    game::MainWindow window{fakes.services()};
     WindowDriver driver{window};
 };
 
 // Fires at `cell` and waits for the answer and the end of its animation.
 inline void fire(Player& shooter, Player& target, model::Cell cell)
 {
-    ASSERT_TRUE(shooter.window.ui.field2->isEnabled());
+    ASSERT_TRUE(shooter.window.ui.opponentBoard->isEnabled());
     shooter.window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
-    EXPECT_FALSE(shooter.window.ui.field2->isEnabled()) << "the move passes as the shot leaves";
+    EXPECT_FALSE(shooter.window.ui.opponentBoard->isEnabled()) << "the move passes as the shot leaves";
     ASSERT_TRUE(eventually([&] { return !shooter.window.awaitingResult || shooter.ended(); }));
     shooter.driver.finishShotAnimation();
     if (!shooter.ended() && !target.ended()) {
-        ASSERT_TRUE(eventually([&] { return target.window.ui.field2->isEnabled() || target.ended(); }));
+        ASSERT_TRUE(eventually([&] { return target.window.ui.opponentBoard->isEnabled() || target.ended(); }));
     }
 }
 

@@ -90,8 +90,8 @@ TEST(PeerSilence, EveryGameConnectionKeepsTcpKeepaliveWithShortIntervals)
         SCOPED_TRACE(roleName(role));
         RawMatch match(role);
         ASSERT_NO_FATAL_FAILURE(match.connect());
-        ASSERT_TRUE(eventually([&] { return match.window().ui.Winsock->isConnected(); }));
-        const qintptr socket = match.window().ui.Winsock->descriptor();
+        ASSERT_TRUE(eventually([&] { return match.window().ui.socket->isConnected(); }));
+        const qintptr socket = match.window().ui.socket->descriptor();
         EXPECT_EQ(tcpOption(socket, SOL_SOCKET, SO_KEEPALIVE), 1);
         const int idle = tcpOption(socket, IPPROTO_TCP, TCP_KEEPIDLE);
         const int interval = tcpOption(socket, IPPROTO_TCP, TCP_KEEPINTVL);

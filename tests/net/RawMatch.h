@@ -63,7 +63,7 @@ struct RawMatch {
     {
     }
 
-    game::frmMain& window() { return player.window; }
+    game::MainWindow& window() { return player.window; }
     const QStringList& boxes() const { return player.fakes.dialogs.messages; }
 
     // The window listens and the peer knocks, or the other way round.
@@ -116,13 +116,13 @@ struct RawMatch {
 
     bool windowHasTheMove()
     {
-        return window().ui.field2->isEnabled() && window().ui.lblState->text() == "It is your turn!";
+        return window().ui.opponentBoard->isEnabled() && window().ui.statusLine->text() == "It is your turn!";
     }
 
     bool peerHasTheMove()
     {
-        return !window().ui.field2->isEnabled() &&
-               window().ui.lblState->text() == "It is " + window().opponentName + "'s turn!";
+        return !window().ui.opponentBoard->isEnabled() &&
+               window().ui.statusLine->text() == "It is " + window().opponentName + "'s turn!";
     }
 
     // The window is ready first, so the peer's "Info:Ready" gives the peer the

@@ -28,13 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 bool hasTheMove(Player& player)
 {
-    return player.window.ui.field2->isEnabled() && player.window.ui.lblState->text() == "It is your turn!";
+    return player.window.ui.opponentBoard->isEnabled() && player.window.ui.statusLine->text() == "It is your turn!";
 }
 
 bool waitsFor(Player& player, const QString& opponent)
 {
-    return !player.window.ui.field2->isEnabled() &&
-           player.window.ui.lblState->text() == "It is " + opponent + "'s turn!";
+    return !player.window.ui.opponentBoard->isEnabled() &&
+           player.window.ui.statusLine->text() == "It is " + opponent + "'s turn!";
 }
 
 void pressStartSecond(Player& second)

@@ -68,7 +68,7 @@ TEST_F(ReceiverTest, WaitsForTheRestOfAMessageSplitOverTwoArrivals)
     EXPECT_TRUE(match.window().awaitingResult);
     match.peer.send("und");
     ASSERT_TRUE(eventually([&] { return !match.window().awaitingResult; }));
-    EXPECT_TRUE(match.window().ui.hitAnim->enabled());
+    EXPECT_TRUE(match.window().ui.explosionTimer->enabled());
 }
 
 TEST(Receiver, OnlyTheFirstColonSeparatesInNamesAndChat)
@@ -81,8 +81,8 @@ TEST(Receiver, OnlyTheFirstColonSeparatesInNamesAndChat)
     EXPECT_EQ(match.boxes(), QStringList{"Sir: Al has joined the game!"});
 
     match.peer.send("Message:at 10:30: fire, then run");
-    ASSERT_TRUE(eventually([&] { return !match.window().ui.txtReceive->toPlainText().isEmpty(); }));
-    EXPECT_EQ(match.window().ui.txtReceive->toPlainText(), "Sir: Al -> at 10:30: fire, then run");
+    ASSERT_TRUE(eventually([&] { return !match.window().ui.chatLog->toPlainText().isEmpty(); }));
+    EXPECT_EQ(match.window().ui.chatLog->toPlainText(), "Sir: Al -> at 10:30: fire, then run");
 }
 
 // A malformed message ends the game as a defeat, unanswered.
@@ -130,8 +130,8 @@ TEST_F(ReceiverTest, IgnoresUnknownCommandsAndWordsAndGoesOn)
     }
     EXPECT_EQ(match.window().opponentName, "Rex");
     EXPECT_TRUE(match.window().awaitingResult);
-    EXPECT_FALSE(match.window().ui.hitAnim->enabled());
-    EXPECT_FALSE(match.window().ui.missAnim->enabled());
+    EXPECT_FALSE(match.window().ui.explosionTimer->enabled());
+    EXPECT_FALSE(match.window().ui.splashTimer->enabled());
     EXPECT_TRUE(match.player.fakes.sound.played.isEmpty());
 
     match.peer.send("Result:Miss");
@@ -202,7 +202,7 @@ TEST_P(StrayResult, ChangesNothingAndSendsNoRemain)
     match.player.fakes.sound.played.clear(); // the placing sounds
     match.peer.send(GetParam().text);
     expectIgnored(GetParam().text);
-    EXPECT_FALSE(match.window().ui.hitAnim->enabled());
+    EXPECT_FALSE(match.window().ui.explosionTimer->enabled());
     EXPECT_TRUE(match.window().shotAnimations.explosions().empty());
     EXPECT_TRUE(match.player.fakes.sound.played.isEmpty());
 }
@@ -220,15 +220,15 @@ TEST(Receiver, ArrivalsWhileABoxIsOpenAreHandledAfterItInOrder)
         QTest::qWait(100);
         match.peer.send("Message:hello");
         QTest::qWait(100);
-        handledWhileOpen = match.window().opponentTurn || !match.window().ui.txtReceive->toPlainText().isEmpty();
+        handledWhileOpen = match.window().opponentTurn || !match.window().ui.chatLog->toPlainText().isEmpty();
     };
     ASSERT_NO_FATAL_FAILURE(match.handshake());
     EXPECT_FALSE(handledWhileOpen);
-    ASSERT_TRUE(eventually([&] { return !match.window().ui.txtReceive->toPlainText().isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !match.window().ui.chatLog->toPlainText().isEmpty(); }));
     EXPECT_TRUE(match.window().opponentTurn);
-    EXPECT_TRUE(match.window().ui.lblState->text().startsWith(" Rex is ready to play! ."))
-        << "handled once the name was known: " << match.window().ui.lblState->text().toStdString();
-    EXPECT_EQ(match.window().ui.txtReceive->toPlainText(), "Rex -> hello");
+    EXPECT_TRUE(match.window().ui.statusLine->text().startsWith(" Rex is ready to play! ."))
+        << "handled once the name was known: " << match.window().ui.statusLine->text().toStdString();
+    EXPECT_EQ(match.window().ui.chatLog->toPlainText(), "Rex -> hello");
 }
 
 } // namespace

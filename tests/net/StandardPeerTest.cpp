@@ -13,7 +13,7 @@ namespace {
 
 QString chatLog(RawMatch& match)
 {
-    return match.window().ui.txtReceive->toPlainText();
+    return match.window().ui.chatLog->toPlainText();
 }
 
 // The window is the client. It sinks the peer's first ship, and while its
@@ -81,7 +81,7 @@ TEST(StandardPeer, GetsNoEndMarkNoHeartbeatAndNothingElseOfFraming)
         ASSERT_NO_FATAL_FAILURE(match.handshake());
         ASSERT_NO_FATAL_FAILURE(match.peerMovesFirst());
         ASSERT_NO_FATAL_FAILURE(match.peerFires({{9, 9}, "Result:Miss"}));
-        match.window().ui.txtReply->setText("hi");
+        match.window().ui.chatInput->setText("hi");
         match.window().txtReply_KeyPress(13);
         ASSERT_TRUE(match.peer.receives("Message:hi"));
         ASSERT_NO_FATAL_FAILURE(match.windowFires({0, 0}, "Result:Wound"));

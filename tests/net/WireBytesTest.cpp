@@ -125,12 +125,12 @@ TEST_P(WindowOnTheWire, ChatsBothWaysInWindows1252WithColonsAndCommasKept)
     ASSERT_NO_FATAL_FAILURE(match.handshake());
     ASSERT_NO_FATAL_FAILURE(match.windowMovesFirst());
 
-    match.window().ui.txtReply->setText("Café at 10:30, Zoë? 5€");
+    match.window().ui.chatInput->setText("Café at 10:30, Zoë? 5€");
     match.window().txtReply_KeyPress(13);
     EXPECT_TRUE(match.peer.receives("Message:Caf\xE9 at 10:30, Zo\xEB? 5\x80"));
     match.peer.send("Message:na\xEFve: yes, \x80" "5");
-    ASSERT_TRUE(eventually([&] { return match.window().ui.txtReceive->toPlainText().contains("Rex"); }));
-    EXPECT_EQ(match.window().ui.txtReceive->toPlainText(), "You -> Café at 10:30, Zoë? 5€\nRex -> naïve: yes, €5");
+    ASSERT_TRUE(eventually([&] { return match.window().ui.chatLog->toPlainText().contains("Rex"); }));
+    EXPECT_EQ(match.window().ui.chatLog->toPlainText(), "You -> Café at 10:30, Zoë? 5€\nRex -> naïve: yes, €5");
     EXPECT_TRUE(match.windowHasTheMove()) << "chat does not touch the move";
 }
 
@@ -171,7 +171,7 @@ TEST_P(Readiness, SendsTheTiebreakExactlyWhenTheClientGivesTheFirstMoveAway)
         ASSERT_NO_FATAL_FAILURE(match.peerFires({{0, 0}, "Result:Wound"}));
     } else {
         match.peer.send(net::kInfoReady);
-        ASSERT_TRUE(eventually([&] { return match.window().ui.lblState->text() == " Rex is ready to play! ."; }));
+        ASSERT_TRUE(eventually([&] { return match.window().ui.statusLine->text() == " Rex is ready to play! ."; }));
         match.window().Command5_Click();
         ASSERT_TRUE(match.peer.receives(net::kInfoReady));
         ASSERT_TRUE(match.windowHasTheMove());
@@ -222,7 +222,7 @@ TEST_P(TiebreakNotice, MovesTheFirstMoveOnlyWhenItMay)
     EXPECT_TRUE(match.peer.staysQuiet()) << "the notice is never answered";
     if (!playing) {
         EXPECT_FALSE(match.window().playerTurn || match.window().opponentTurn);
-        EXPECT_FALSE(match.window().ui.Command5->isHidden()) << "placement goes on";
+        EXPECT_FALSE(match.window().ui.startButton->isHidden()) << "placement goes on";
         return;
     }
     EXPECT_EQ(match.windowHasTheMove(), GetParam().windowMovesAfter);

@@ -18,7 +18,7 @@ namespace {
 
 int step = 0;
 
-void log(game::frmMain& w, const char* what)
+void log(game::MainWindow& w, const char* what)
 {
     const QImage image = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     testing_support::FakeServices fakes;
     platform::ClockRandom fixedRandom([] { return std::uint64_t{0}; });
-    game::frmMain window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
+    game::MainWindow window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
     testing_support::WindowDriver driver(window);
     window.show();
     log(window, "open");
@@ -57,15 +57,15 @@ int main(int argc, char** argv)
     };
     for (int cell = 0; cell < 100 && !window.ending(); ++cell) {
         const int x = cell % 10, y = cell / 10;
-        if (!window.ui.field2->isEnabled() || window.shotGrid.at(x, y) != 0)
+        if (!window.ui.opponentBoard->isEnabled() || window.shotGrid.at(x, y) != 0)
             continue;
         window.field2_MouseDown(30 * x + 15, 30 * y + 15);
         log(window, "shot");
-        for (int i = 0; i < 19 && window.ui.hitAnim->enabled() && !window.ending(); ++i) {
+        for (int i = 0; i < 19 && window.ui.explosionTimer->enabled() && !window.ending(); ++i) {
             window.hitAnim_Timer();
             log(window, "hit");
         }
-        for (int i = 0; i < 4 && window.ui.missAnim->enabled() && !window.ending(); ++i) {
+        for (int i = 0; i < 4 && window.ui.splashTimer->enabled() && !window.ending(); ++i) {
             window.missAnim_Timer();
             log(window, "miss");
         }

@@ -40,19 +40,19 @@ int main(int argc, char** argv)
 
     testing_support::FakeServices fakes;
     platform::ClockRandom fixedRandom([] { return std::uint64_t{0}; });
-    game::frmMain window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
+    game::MainWindow window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
     testing_support::WindowDriver driver(window);
     window.show();
     save(window, directory, "1-game-type");
 
-    window.ui.Option3->setChecked(true);
+    window.ui.clientChoice->setChecked(true);
     save(window, directory, "1b-game-type-client");
 
     driver.startSinglePlayer();
     driver.placeFleet({testing_support::kFleet.begin(), testing_support::kFleet.begin() + 6});
     window.field1_MouseMove(7 * 30 + 15, 7 * 30 + 15);
     save(window, directory, "2-placement");
-    saveBoard(*window.ui.field1, directory, "board-placement");
+    saveBoard(*window.ui.ownBoard, directory, "board-placement");
 
     driver.placeFleet({testing_support::kFleet.begin() + 6, testing_support::kFleet.end()});
     window.Command5_Click();
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     int shots = 0;
     for (int x = 0; x < 10 && shots < 24; ++x)
         for (int y = 0; y < 10 && shots < 24; y += 2, ++shots)
-            if (window.ui.field2->isEnabled() && window.shotGrid.at(x, y) == 0)
+            if (window.ui.opponentBoard->isEnabled() && window.shotGrid.at(x, y) == 0)
                 driver.shootAt(x, y);
     for (int tick = 0; tick < 7; ++tick) {
         window.fireAnim_Timer();
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         window.missAnim_Timer();
     }
     save(window, directory, "3-play");
-    saveBoard(*window.ui.field1, directory, "board-own");
-    saveBoard(*window.ui.field2, directory, "board-opponent");
+    saveBoard(*window.ui.ownBoard, directory, "board-own");
+    saveBoard(*window.ui.opponentBoard, directory, "board-opponent");
     return 0;
 }

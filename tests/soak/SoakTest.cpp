@@ -68,17 +68,17 @@ struct SoakPlayer {
         return false;
     }
 
-    game::frmMain& window() { return player.window; }
+    game::MainWindow& window() { return player.window; }
 
     bool hasTheMove()
     {
-        return !player.ended() && !window().lost && window().ui.field2->isEnabled() &&
-               window().ui.lblState->text() == "It is your turn!";
+        return !player.ended() && !window().lost && window().ui.opponentBoard->isEnabled() &&
+               window().ui.statusLine->text() == "It is your turn!";
     }
 
     void chat(const QString& line)
     {
-        window().ui.txtReply->setText(line);
+        window().ui.chatInput->setText(line);
         window().txtReply_KeyPress(13);
         said.push_back(line);
     }
@@ -97,7 +97,7 @@ struct SoakPlayer {
     QStringList heard(const QString& opponent) const
     {
         QStringList lines;
-        for (const QString& line : player.window.ui.txtReceive->toPlainText().split("\n"))
+        for (const QString& line : player.window.ui.chatLog->toPlainText().split("\n"))
             if (line.startsWith(opponent + " -> "))
                 lines.push_back(line.mid(opponent.size() + 4));
         return lines;

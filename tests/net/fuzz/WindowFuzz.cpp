@@ -31,13 +31,13 @@ using namespace std::chrono_literals;
 
 // Everything of the window that what the peer sends may change.
 struct GameState {
-    explicit GameState(game::frmMain& w)
-        : playerGrid(w.playerGrid), fireSpots(w.fireSpots), field1(w.ui.field1->image().copy()),
-          field2(w.ui.field2->image().copy()), opponentName(w.opponentName), statusMessage(w.statusMessage),
-          lblState(w.ui.lblState->text()), playerTurn(w.playerTurn), opponentTurn(w.opponentTurn),
+    explicit GameState(game::MainWindow& w)
+        : playerGrid(w.playerGrid), fireSpots(w.fireSpots), ownBoard(w.ui.ownBoard->image().copy()),
+          opponentBoard(w.ui.opponentBoard->image().copy()), opponentName(w.opponentName), statusMessage(w.statusMessage),
+          statusLine(w.ui.statusLine->text()), playerTurn(w.playerTurn), opponentTurn(w.opponentTurn),
           introduced(w.introduced), inPlay(w.inPlay), awaitingResult(w.awaitingResult), anyShotFired(w.anyShotFired),
-          lost(w.lost), field2Enabled(w.ui.field2->isEnabled()), frameTypeVisible(w.ui.frameType->isVisible()),
-          frameField1Visible(w.ui.frameField1->isVisible())
+          lost(w.lost), field2Enabled(w.ui.opponentBoard->isEnabled()), frameTypeVisible(w.ui.gameTypePanel->isVisible()),
+          frameField1Visible(w.ui.ownBoardPanel->isVisible())
     {
         for (int n = 1; n <= model::Fleet::kSlots; ++n)
             if (const model::shipClass* ship = w.playerShips.slot(n))
@@ -46,7 +46,7 @@ struct GameState {
             timersOn.push_back(timer->enabled());
     }
 
-    void restore(game::frmMain& w) const
+    void restore(game::MainWindow& w) const
     {
         w.playerGrid = playerGrid;
         for (int n = 1; n <= model::Fleet::kSlots; ++n) {
@@ -57,11 +57,11 @@ struct GameState {
         w.fireSpots = fireSpots;
         w.shotAnimations = {};
         // Into the boards' own pictures: no new one each input.
-        platform::plainCopy(w.ui.field1->image(), 0, 0, field1.width(), field1.height(), field1, 0, 0);
-        platform::plainCopy(w.ui.field2->image(), 0, 0, field2.width(), field2.height(), field2, 0, 0);
+        platform::plainCopy(w.ui.ownBoard->image(), 0, 0, ownBoard.width(), ownBoard.height(), ownBoard, 0, 0);
+        platform::plainCopy(w.ui.opponentBoard->image(), 0, 0, opponentBoard.width(), opponentBoard.height(), opponentBoard, 0, 0);
         w.opponentName = opponentName;
         w.statusMessage = statusMessage;
-        w.ui.lblState->setText(lblState);
+        w.ui.statusLine->setText(statusLine);
         w.playerTurn = playerTurn;
         w.opponentTurn = opponentTurn;
         w.introduced = introduced;
@@ -69,26 +69,26 @@ struct GameState {
         w.awaitingResult = awaitingResult;
         w.anyShotFired = anyShotFired;
         w.lost = lost;
-        w.ui.field2->setEnabled(field2Enabled);
-        w.ui.frameType->setVisible(frameTypeVisible);
-        w.ui.frameField1->setVisible(frameField1Visible);
-        w.ui.txtReceive->clear();
+        w.ui.opponentBoard->setEnabled(field2Enabled);
+        w.ui.gameTypePanel->setVisible(frameTypeVisible);
+        w.ui.ownBoardPanel->setVisible(frameField1Visible);
+        w.ui.chatLog->clear();
         const auto all = timers(w);
         for (std::size_t i = 0; i < all.size(); ++i)
             all[i]->setEnabled(timersOn[i]);
     }
 
-    static std::array<platform::Timer*, 6> timers(const game::frmMain& w)
+    static std::array<platform::Timer*, 6> timers(const game::MainWindow& w)
     {
         const auto& ui = w.ui;
-        return {ui.turnTaggle, ui.radarAnim, ui.missAnim, ui.fireAnim, ui.hitAnim, ui.timer1};
+        return {ui.blinkTimer, ui.radarTimer, ui.splashTimer, ui.fireTimer, ui.explosionTimer, ui.waitingDotsTimer};
     }
 
     model::Grid playerGrid;
     std::array<std::optional<model::shipClass>, model::Fleet::kSlots> ships;
     gfx::FireSpots fireSpots;
-    QImage field1, field2;
-    QString opponentName, statusMessage, lblState;
+    QImage ownBoard, opponentBoard;
+    QString opponentName, statusMessage, statusLine;
     bool playerTurn, opponentTurn, introduced, inPlay, awaitingResult, anyShotFired, lost;
     bool field2Enabled, frameTypeVisible, frameField1Visible;
     std::vector<bool> timersOn;
@@ -98,8 +98,8 @@ struct MidGame {
     MidGame()
     {
         fakes.dialogs.whenScriptEnds = "Fuzz"; // a name prompt never loops
-        window.ui.Option2->setChecked(true);
-        window.ui.Frame1->show();
+        window.ui.serverChoice->setChecked(true);
+        window.ui.shipChooser->show();
         driver.placeFleet();
         window.Winsock_ConnectionRequest(0);
         window.receive("User:Peer");
@@ -127,7 +127,7 @@ struct MidGame {
 
     std::chrono::milliseconds now{0};
     testing_support::FakeServices fakes{{}, [this] { return now; }};
-    game::frmMain window{fakes.services()};
+    game::MainWindow window{fakes.services()};
     testing_support::WindowDriver driver{window};
     std::optional<GameState> saved;
 };
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     midGame->reset();
-    game::frmMain& window = midGame->window;
+    game::MainWindow& window = midGame->window;
     const char cut = static_cast<char>(data[0]);
     const std::string_view stream(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::size_t start = 0;

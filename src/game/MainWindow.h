@@ -24,11 +24,11 @@ namespace game {
 // The one window of the game. It owns every control, the boards and fleets, and
 // the state the stages share; its handlers are what the controls' events call.
 // Handlers are public so that tests can act as the window system does.
-class frmMain : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMain(Services services, QWidget* parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     static constexpr int kClientWidth = 672;
     static constexpr int kClientHeight = 475;
@@ -39,7 +39,7 @@ public:
     static constexpr int kFrameTop = 27;
 
     // Start-up
-    void Form_Load();
+    void layOutStart();
 
     // Game type
     void Option1_Click();
@@ -64,7 +64,7 @@ public:
     void hitAnim_Timer();
     void missAnim_Timer();
     void turnTaggle_Timer();
-    void compShoot();
+    void computerShoots();
 
     // Network play
     void Winsock_ConnectionRequest(qintptr requestID);
@@ -74,7 +74,7 @@ public:
     void receive(std::string_view bytes);
     void Winsock_Close();
     void parse(const std::string& info);
-    QString GetUser() const;
+    QString defaultPlayerName() const;
 
     // Chat
     void txtReply_KeyPress(int keyAscii);
@@ -91,16 +91,16 @@ public:
     void setComputerShips();
     bool allSet() const;
     bool isOver() const;
-    bool isOverComp() const;
+    bool computerFleetSunk() const;
 
     // Board drawing
     void drawField();
     void drawWater();
     void drawShips();
-    void drawRemainComp();
+    void revealComputerShips();
     void drawShip(const model::shipClass& ship);
-    void drawShip2(const model::shipClass& ship);
-    gfx::Sprite getBackImage(int x, int y) const;
+    void drawOnOpponentBoard(const model::shipClass& ship);
+    gfx::Sprite sectionUnder(int x, int y) const;
 
     // Ends the program: nothing of the game runs after this.
     void endProgram();
@@ -124,9 +124,9 @@ public:
     std::int16_t shotX = 0, shotY = 0; // the cell of the user's last shot
     gfx::ShotAnimations shotAnimations;
 
-    // The placement outline over field1, in field1's pixels. Its shape tells the
+    // The placement outline over ownBoard, in ownBoard's pixels. Its shape tells the
     // orientation: horizontal when it is at least as wide as it is high.
-    double boxLeft = 0, boxTop = 0, boxWidth = 120, boxHeight = 30;
+    double outlineLeft = 0, outlineTop = 0, outlineWidth = 120, outlineHeight = 30;
 
     // The game's port; tests use a free one.
     quint16 port = 1234;
@@ -143,8 +143,8 @@ public:
     bool lost = false;
     bool isServer = false;
 
-    // Where Form_Load put the game-type panel and the waiting label, in twips.
-    double frameTypeLeft = 0, frameTypeTop = 0, lblStatusLeft = 0, lblStatusTop = 0;
+    // Where layOutStart put the game-type panel and the waiting label, in twips.
+    double gameTypePanelLeft = 0, gameTypePanelTop = 0, lblStatusLeft = 0, lblStatusTop = 0;
 
     // The log keeps the newest lines only, so a chatty peer cannot fill memory.
     static constexpr int kChatLogLines = 2000;
