@@ -19,9 +19,9 @@ std::unique_ptr<ConnectedPair> startGame()
     auto pair = std::make_unique<ConnectedPair>();
     if (!pair->fleetsPlaced())
         return nullptr;
-    pair->server->window.Command5_Click();
+    pair->server->window.onStartClicked();
     eventually([&] { return pair->client->window.opponentTurn; });
-    pair->client->window.Command5_Click();
+    pair->client->window.onStartClicked();
     if (!eventually([&] { return pair->server->window.inPlay; }))
         return nullptr;
     return pair;
@@ -51,7 +51,7 @@ void BM_shotRoundTrip(benchmark::State& state)
 
         QElapsedTimer trip;
         trip.start();
-        shooter.window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+        shooter.window.fireAt(30 * cell.x + 15, 30 * cell.y + 15);
         while (shooter.window.awaitingResult)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.SetIterationTime(static_cast<double>(trip.nsecsElapsed()) * 1e-9);

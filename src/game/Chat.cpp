@@ -3,28 +3,32 @@
 #include <QPlainTextEdit>
 
 #include "game/MainWindow.h"
-#include "net/Cp1252.h"
-#include "net/Messages.h"
 #include "platform/Surface.h"
 
 namespace game {
 
-void MainWindow::txtReply_KeyPress(int keyAscii)
+void MainWindow::onChatKeyPress(int key)
 {
     const QString line = ui.chatInput->text();
-    if (line.isEmpty() || keyAscii != 13)
+    if (line.isEmpty() || key != Qt::Key_Return)
         return;
-    sendBytes(net::chatText(net::encodeCp1252(line.toStdU32String())));
+    session_.chat(line.toStdU32String());
     appendToLog("You -> " + line);
     ui.chatInput->clear();
 }
 
-void MainWindow::txtReceive_Change()
+void MainWindow::appendToLog(const QString& line)
+{
+    ui.chatLog->appendPlainText(line);
+    ui.chatLog->moveCursor(QTextCursor::End);
+}
+
+void MainWindow::keepLogAtEnd()
 {
     ui.chatLog->moveCursor(QTextCursor::End);
 }
 
-void MainWindow::txtReceive_GotFocus()
+void MainWindow::onChatLogFocused()
 {
     ui.radar->setFocus(); // the log is read-only: it never keeps the focus
 }

@@ -1,7 +1,5 @@
-// The computer's shot in a single-player game: its aim chooses the cell, the
-// shot lands on the user's fleet, and the window shows what it did.
+// The computer's move in a single-player game, as the user sees it.
 #include "game/MainWindow.h"
-#include "model/Shot.h"
 #include "gfx/ShipDrawing.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
@@ -11,31 +9,37 @@ namespace game {
 
 void MainWindow::computerShoots()
 {
-    const model::Cell cell = computerAim.takeShot(services_.random);
-    const model::ShotReport report = model::applyShot(playerGrid, playerShips, cell.x, cell.y);
-
-    if (report.outcome == model::ShotOutcome::Miss) {
-        gfx::putCell(ui.ownBoard->image(), cell.x, cell.y, pictures.waterMiss);
-        computerAim.learnMiss();
-    } else if (report.outcome == model::ShotOutcome::Kayuk) {
+    const match::ComputerShot shot = match_.computerShoots();
+    if (shot.outcome == model::ShotOutcome::Miss) {
+        gfx::putCell(ui.ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
+    } else if (shot.outcome == model::ShotOutcome::Kayuk) {
         revealComputerShips();
-        message("You have been defeated by " + opponentName + "\r\nYou Suck!");
+        message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
         endProgram();
         return;
     } else {
-        if (report.ship)
-            computerAim.learnHit(cell, *report.ship, report.outcome == model::ShotOutcome::Dead, services_.random);
-        startBurning(cell.x, cell.y);
+        startBurning(shot.cell.x, shot.cell.y);
     }
-    changeTurn();
+    passTurn();
     ui.ownBoard->refresh();
 }
 
 void MainWindow::startBurning(int x, int y)
 {
     const auto burning = static_cast<std::int16_t>(platform::drawBelow(services_.random, 3) + 1);
-    fireSpots.take(x, y, burning, sectionUnder(x, y));
+    fireSpots_.take(x, y, burning, sectionUnder(x, y));
     ui.fireTimer->setEnabled(true);
+}
+
+void MainWindow::onFireTick()
+{
+    if (!fireSpots_.tick(*ui.ownBoard, pictures_))
+        ui.fireTimer->setEnabled(false);
+}
+
+void MainWindow::onRadarTick()
+{
+    radarSweep_.tick(*ui.radar, pictures_);
 }
 
 } // namespace game

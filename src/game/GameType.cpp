@@ -11,27 +11,28 @@
 
 namespace game {
 
-void MainWindow::Option1_Click()
+void MainWindow::onSinglePlayerChosen()
 {
     ui.serverAddressPanel->hide();
-    gameType = 1;
+    match_.setMode(match::Mode::SinglePlayer);
 }
 
-void MainWindow::Option2_Click()
+void MainWindow::onServerChosen()
 {
     ui.serverAddressPanel->hide();
-    gameType = 2;
+    match_.setMode(match::Mode::Network);
 }
 
-void MainWindow::Option3_Click()
+void MainWindow::onClientChosen()
 {
     ui.serverAddressPanel->show();
     ui.serverAddress->setText(ui.socket->localIP());
-    gameType = 2;
+    match_.setMode(match::Mode::Network);
 }
 
-void MainWindow::Command4_Click()
+void MainWindow::onBeginClicked()
 {
+    const quint16 port = services_.port;
     if (ui.singlePlayerChoice->isChecked()) {
         ui.socket->close();
         ui.waitingDotsTimer->setEnabled(false);
@@ -42,18 +43,17 @@ void MainWindow::Command4_Click()
         ui.gameTypePanel->hide();
         ui.ownBoardPanel->show();
         drawField();
-        setComputerShips();
-        opponentName = "Computer";
+        match_.startAgainstComputer();
     } else if (ui.serverChoice->isChecked()) {
         ui.socket->close();
         ui.socket->setLocalPort(port);
         if (!ui.socket->listen()) {
             stopWaiting();
-            message("Cannot wait for a client on port " + QString::number(port) + ": " +
-                    ui.socket->errorString() + "\r\nIs another game already running on this computer?");
+            message("Cannot wait for a client on port " + QString::number(port) + ": " + ui.socket->errorString() +
+                    "\r\nIs another game already running on this computer?");
             return;
         }
-        statusMessage = " Waiting for client computer";
+        statusMessage_ = " Waiting for client computer";
         showWaiting(ui.waitingStatus);
     } else if (ui.clientChoice->isChecked()) {
         ui.socket->close();
@@ -62,7 +62,7 @@ void MainWindow::Command4_Click()
             return;
         }
         ui.socket->connectTo(ui.serverAddress->text(), port);
-        statusMessage = " Waiting for reply from the server";
+        statusMessage_ = " Waiting for reply from the server";
         showWaiting(ui.waitingStatus);
     }
 }
@@ -71,12 +71,13 @@ void MainWindow::connectionFailed(const QString& reason)
 {
     // Nothing is pending any more: say why, and let the user press Begin again.
     stopWaiting();
-    message("Cannot connect to " + ui.serverAddress->text() + " on port " + QString::number(port) + ": " + reason);
+    message("Cannot connect to " + ui.serverAddress->text() + " on port " + QString::number(services_.port) + ": " +
+            reason);
 }
 
 void MainWindow::showWaiting(QLabel* label)
 {
-    label->setText(statusMessage + " .");
+    label->setText(statusMessage_ + " .");
     label->show();
     ui.waitingDotsTimer->setEnabled(true);
 }
@@ -87,16 +88,16 @@ void MainWindow::stopWaiting()
     ui.waitingStatus->hide();
 }
 
-void MainWindow::timer1_Timer()
+void MainWindow::onWaitingDotsTick()
 {
     for (QLabel* label : {ui.waitingStatus, ui.statusLine}) {
         const QString text = label->text();
-        if (text == statusMessage + " .")
-            label->setText(statusMessage + " ..");
-        else if (text == statusMessage + " ..")
-            label->setText(statusMessage + " ...");
-        else if (text == statusMessage + " ...")
-            label->setText(statusMessage + " .");
+        if (text == statusMessage_ + " .")
+            label->setText(statusMessage_ + " ..");
+        else if (text == statusMessage_ + " ..")
+            label->setText(statusMessage_ + " ...");
+        else if (text == statusMessage_ + " ...")
+            label->setText(statusMessage_ + " .");
     }
 }
 

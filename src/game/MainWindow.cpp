@@ -37,17 +37,20 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)),
-      link_(newLink())
+      match_(services_.random),
+      session_(match_, services_.wire, [this](std::string bytes, net::Pacing pacing) {
+          ui.socket->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
+      })
 {
     setWindowTitle("Brovanti - Harrowtide");
-    setWindowIcon(QPixmap::fromImage(pictures.icon));
+    setWindowIcon(QPixmap::fromImage(pictures_.icon));
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
     connectEvents();
     layOutStart();
     // The ship choice selected by design starts with its preview and outline, as
     // if it had been clicked.
-    Option4_Click();
+    chooseShip(4);
 }
 
 MainWindow::~MainWindow() = default;
@@ -104,17 +107,17 @@ void MainWindow::buildControls()
     ui.statusLine = control<QLabel>(controls, "statusLine");
 
     // The pictures the controls hold.
-    ui.beginButton->setIcon(QPixmap::fromImage(pictures.beginFace));
-    ui.beginButton->setIconSize(pictures.beginFace.size());
-    ui.battleshipPicture->setPixmap(QPixmap::fromImage(pictures.battleshipSide));
-    ui.cruiserPicture->setPixmap(QPixmap::fromImage(pictures.cruiserSide));
-    ui.submarinePicture->setPixmap(QPixmap::fromImage(pictures.submarineSide));
-    ui.destroyerPicture->setPixmap(QPixmap::fromImage(pictures.destroyerSide));
-    ui.bigShip->setPixmap(QPixmap::fromImage(pictures.bigShip));
+    ui.beginButton->setIcon(QPixmap::fromImage(pictures_.beginFace));
+    ui.beginButton->setIconSize(pictures_.beginFace.size());
+    ui.battleshipPicture->setPixmap(QPixmap::fromImage(pictures_.battleshipSide));
+    ui.cruiserPicture->setPixmap(QPixmap::fromImage(pictures_.cruiserSide));
+    ui.submarinePicture->setPixmap(QPixmap::fromImage(pictures_.submarineSide));
+    ui.destroyerPicture->setPixmap(QPixmap::fromImage(pictures_.destroyerSide));
+    ui.bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
     ui.bigShip->setScaledContents(true);
     {
         QPainter painter(&ui.radar->image());
-        painter.drawImage(0, 0, pictures.radarScope);
+        painter.drawImage(0, 0, pictures_.radarScope);
     }
     ui.radar->refresh();
     ui.radar->setFocusPolicy(Qt::ClickFocus);
@@ -127,12 +130,12 @@ void MainWindow::buildControls()
                 (this->*handler)();
         }, this);
     };
-    ui.blinkTimer = timer(100, false, &MainWindow::turnTaggle_Timer);
-    ui.radarTimer = timer(100, false, &MainWindow::radarAnim_Timer);
-    ui.splashTimer = timer(100, false, &MainWindow::missAnim_Timer);
-    ui.fireTimer = timer(100, false, &MainWindow::fireAnim_Timer); // from the first burning cell on
-    ui.explosionTimer = timer(100, false, &MainWindow::hitAnim_Timer);
-    ui.waitingDotsTimer = timer(300, false, &MainWindow::timer1_Timer);
+    ui.blinkTimer = timer(100, false, &MainWindow::blinkStatusLine);
+    ui.radarTimer = timer(100, false, &MainWindow::onRadarTick);
+    ui.splashTimer = timer(100, false, &MainWindow::onSplashTick);
+    ui.fireTimer = timer(100, false, &MainWindow::onFireTick); // from the first burning cell on
+    ui.explosionTimer = timer(100, false, &MainWindow::onExplosionTick);
+    ui.waitingDotsTimer = timer(300, false, &MainWindow::onWaitingDotsTick);
     ui.socket = new platform::Socket(this);
 }
 
@@ -144,44 +147,46 @@ void MainWindow::connectEvents()
                 (this->*handler)();
         });
     };
-    onSelect(ui.singlePlayerChoice, &MainWindow::Option1_Click);
-    onSelect(ui.serverChoice, &MainWindow::Option2_Click);
-    onSelect(ui.clientChoice, &MainWindow::Option3_Click);
-    onSelect(ui.battleshipChoice, &MainWindow::Option4_Click);
-    onSelect(ui.cruiserChoice, &MainWindow::Option5_Click);
-    onSelect(ui.submarineChoice, &MainWindow::Option6_Click);
-    onSelect(ui.destroyerChoice, &MainWindow::Option7_Click);
-    onSelect(ui.clearChoice, &MainWindow::Option8_Click);
-    connect(ui.beginButton, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(ui.startButton, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(ui.ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { field1_MouseMove(at.x(), at.y()); });
+    onSelect(ui.singlePlayerChoice, &MainWindow::onSinglePlayerChosen);
+    onSelect(ui.serverChoice, &MainWindow::onServerChosen);
+    onSelect(ui.clientChoice, &MainWindow::onClientChosen);
+    for (int length = 1; length <= 4; ++length) {
+        connect(choiceFor(length), &QRadioButton::toggled, this, [this, length](bool checked) {
+            if (checked && !ending())
+                chooseShip(length);
+        });
+    }
+    onSelect(ui.clearChoice, &MainWindow::onClearChosen);
+    connect(ui.beginButton, &QPushButton::clicked, this, [this] { onBeginClicked(); });
+    connect(ui.startButton, &QPushButton::clicked, this, [this] { onStartClicked(); });
+    connect(ui.ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { onOwnBoardMouseMove(at.x(), at.y()); });
     connect(ui.ownBoard, &platform::Surface::mousePressed, this,
-            [this](Qt::MouseButton button, QPointF at) { field1_MouseDown(button, at.x(), at.y()); });
-    connect(ui.opponentBoard, &platform::Surface::mouseMoved, this, [this](QPointF) { field2_MouseMove(); });
+            [this](Qt::MouseButton button, QPointF at) { onOwnBoardPressed(button, at.x(), at.y()); });
+    connect(ui.opponentBoard, &platform::Surface::mouseMoved, this, [this](QPointF) { showGunSight(); });
     connect(ui.opponentBoard, &platform::Surface::mousePressed, this,
-            [this](Qt::MouseButton, QPointF at) { field2_MouseDown(at.x(), at.y()); });
+            [this](Qt::MouseButton, QPointF at) { fireAt(at.x(), at.y()); });
     connect(ui.socket, &platform::Socket::failed, this, [this](const QString& reason) {
         if (!ending())
             connectionFailed(reason);
     });
     connect(ui.socket, &platform::Socket::connectionRequest, this, [this](qintptr requestID) {
         if (!ending())
-            Winsock_ConnectionRequest(requestID);
+            onConnectionRequest(requestID);
     });
     connect(ui.socket, &platform::Socket::connected, this, [this] {
         if (!ending())
-            Winsock_Connect();
+            onConnected();
     });
     connect(ui.socket, &platform::Socket::dataArrival, this, [this] {
         if (!ending())
-            Winsock_DataArrival();
+            onPeerBytes();
     });
     connect(ui.socket, &platform::Socket::closed, this, [this] {
         if (!ending())
-            Winsock_Close();
+            onPeerLeft();
     });
-    connect(ui.chatInput, &QLineEdit::returnPressed, this, [this] { txtReply_KeyPress(13); });
-    connect(ui.chatLog, &QPlainTextEdit::textChanged, this, [this] { txtReceive_Change(); });
+    connect(ui.chatInput, &QLineEdit::returnPressed, this, [this] { onChatKeyPress(Qt::Key_Return); });
+    connect(ui.chatLog, &QPlainTextEdit::textChanged, this, [this] { keepLogAtEnd(); });
     ui.chatLog->installEventFilter(this);
     deliveryTimer_.setSingleShot(true);
     connect(&deliveryTimer_, &QTimer::timeout, this, [this] {
@@ -197,36 +202,33 @@ void MainWindow::connectEvents()
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui.chatLog && event->type() == QEvent::FocusIn)
-        txtReceive_GotFocus();
+        onChatLogFocused();
     return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::layOutStart()
 {
-    playerTurn = false;
-    opponentTurn = false;
-    fireSpots.nextFireSpot = 1;
-    radarSweep.radarFrame = 1;
+    fireSpots_.nextFireSpot = 1;
+    radarSweep_.radarFrame = 1;
 
     const double outerWidth = (kClientWidth + 2 * kFrameSide) * kTwipsPerPixel;
     const double outerHeight = (kClientHeight + kFrameTop + kFrameSide) * kTwipsPerPixel;
     const ControlSpec& panel = controlSpec("gameTypePanel");
     gameTypePanelLeft = outerWidth / 2 - panel.width / 2;
     gameTypePanelTop = outerHeight / 2 - panel.height / 2 - 1000;
-    lblStatusLeft = gameTypePanelLeft - 70;
-    lblStatusTop = gameTypePanelTop + panel.height + 300;
+    waitingStatusLeft = gameTypePanelLeft - 70;
+    waitingStatusTop = gameTypePanelTop + panel.height + 300;
     auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
     ui.gameTypePanel->move(pixels(gameTypePanelLeft), pixels(gameTypePanelTop));
-    ui.waitingStatus->move(pixels(lblStatusLeft), pixels(lblStatusTop));
+    ui.waitingStatus->move(pixels(waitingStatusLeft), pixels(waitingStatusTop));
 
     ui.singlePlayerChoice->setChecked(true);
-    computerAim.nextShotX = -1;
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
     // The photograph is drawn unscaled from the top-left corner and cut at the edges.
-    QPainter(this).drawImage(0, 0, pictures.background);
+    QPainter(this).drawImage(0, 0, pictures_.background);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -260,6 +262,11 @@ void MainWindow::play(const char* waveFile)
 void MainWindow::message(const QString& text)
 {
     services_.dialogs.message(text);
+}
+
+QString MainWindow::opponentName() const
+{
+    return QString::fromStdU32String(match_.opponentName());
 }
 
 } // namespace game

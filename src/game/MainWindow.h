@@ -3,27 +3,22 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
 
-#include "ai/ComputerAim.h"
 #include "game/Controls.h"
 #include "game/Services.h"
 #include "gfx/FireSpots.h"
 #include "gfx/PictureSet.h"
 #include "gfx/ShotAnimations.h"
 #include "gfx/Sprite.h"
-#include "model/Fleet.h"
-#include "model/Grid.h"
-#include "net/Link.h"
+#include "match/Match.h"
+#include "match/NetworkSession.h"
 
 namespace game {
 
-// The one window of the game. It owns every control, the boards and fleets, and
-// the state the stages share; its handlers are what the controls' events call.
-// Handlers are public so that tests can act as the window system does.
+// The one window of the game, as the match core's view: it forwards clicks and the
+// peer's bytes to the core, and shows, animates and sounds what the core decides.
+// Tests drive it through its widgets and timers (found by name), as the window
+// system does, and may read the core's state.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -38,113 +33,8 @@ public:
     static constexpr int kFrameSide = 4;
     static constexpr int kFrameTop = 27;
 
-    // Start-up
-    void layOutStart();
-
-    // Game type
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Command4_Click();
-
-    // Placement
-    void Option4_Click();
-    void Option5_Click();
-    void Option6_Click();
-    void Option7_Click();
-    void Option8_Click();
-    void field1_MouseMove(double x, double y);
-    void field1_MouseDown(Qt::MouseButton button, double x, double y);
-    void Command5_Click();
-
-    // Play
-    void changeTurn();
-    void field2_MouseDown(double x, double y);
-    void field2_MouseMove();
-    void hitAnim_Timer();
-    void missAnim_Timer();
-    void turnTaggle_Timer();
-    void computerShoots();
-
-    // Network play
-    void Winsock_ConnectionRequest(qintptr requestID);
-    void Winsock_Connect();
-    void Winsock_DataArrival();
-    // Takes bytes from the peer and handles every message that is complete, in order.
-    void receive(std::string_view bytes);
-    void Winsock_Close();
-    void parse(const std::string& info);
-    QString defaultPlayerName() const;
-
-    // Chat
-    void txtReply_KeyPress(int keyAscii);
-    void txtReceive_Change();
-    void txtReceive_GotFocus();
-
-    // Ambient animations and waiting dots
-    void fireAnim_Timer();
-    void radarAnim_Timer();
-    void timer1_Timer();
-
-    // Board model procedures
-    bool checkValidity(int x, int y, int dir, int mark) const;
-    void setComputerShips();
-    bool allSet() const;
-    bool isOver() const;
-    bool computerFleetSunk() const;
-
-    // Board drawing
-    void drawField();
-    void drawWater();
-    void drawShips();
-    void revealComputerShips();
-    void drawShip(const model::shipClass& ship);
-    void drawOnOpponentBoard(const model::shipClass& ship);
-    gfx::Sprite sectionUnder(int x, int y) const;
-
-    // Ends the program: nothing of the game runs after this.
-    void endProgram();
-    bool ending() const;
-
-    // Controls and shared state.
-    Controls ui{};
-    const gfx::PictureSet& pictures = gfx::PictureSet::shared();
-
-    model::Grid playerGrid, computerGrid, shotGrid;
-    model::Fleet playerShips, computerShips;
-    ai::ComputerAim computerAim; // its aimGrid, nextShotX and nextShotY
-    gfx::FireSpots fireSpots;
-    gfx::RadarSweep radarSweep;
-
-    std::int16_t gameType = 0; // 1 single player, 2 network game
-    QString opponentName;
-    bool playerTurn = false;
-    bool opponentTurn = false;
-    QString statusMessage;
-    std::int16_t shotX = 0, shotY = 0; // the cell of the user's last shot
-    gfx::ShotAnimations shotAnimations;
-
-    // The placement outline over ownBoard, in ownBoard's pixels. Its shape tells the
-    // orientation: horizontal when it is at least as wide as it is high.
-    double outlineLeft = 0, outlineTop = 0, outlineWidth = 120, outlineHeight = 30;
-
-    // The game's port; tests use a free one.
-    quint16 port = 1234;
-
-    // Network game bookkeeping that keeps an untrusted peer in step: this side
-    // has given its name, play has begun, this side waits for the answer to its
-    // shot, whether any shot has been fired by either side (the first-move
-    // tiebreak is void after one), and this side has answered its own defeat
-    // (only then may the winner's ships be shown).
-    bool introduced = false;
-    bool inPlay = false;
-    bool awaitingResult = false;
-    bool anyShotFired = false;
-    bool lost = false;
-    bool isServer = false;
-
-    // Where layOutStart put the game-type panel and the waiting label, in twips.
-    double gameTypePanelLeft = 0, gameTypePanelTop = 0, lblStatusLeft = 0, lblStatusTop = 0;
+    const match::Match& match() const { return match_; }
+    const match::NetworkSession& session() const { return session_; }
 
     // The log keeps the newest lines only, so a chatty peer cannot fill memory.
     static constexpr int kChatLogLines = 2000;
@@ -155,46 +45,110 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Construction
     void buildControls();
     void connectEvents();
-    void startTimers();
+    void layOutStart();
+
+    // Game type
+    void onSinglePlayerChosen();
+    void onServerChosen();
+    void onClientChosen();
+    void onBeginClicked();
+    void connectionFailed(const QString& reason);
+    void showWaiting(class QLabel* label);
+    void stopWaiting();
+    void onWaitingDotsTick();
+
+    // Placement
     void chooseShip(int length);
-    bool placeShip(int slot, int length, double x, double y);
+    void onClearChosen();
+    void onOwnBoardMouseMove(double x, double y);
+    void onOwnBoardPressed(Qt::MouseButton button, double x, double y);
+    bool placeShip(int length, double x, double y);
     void removeShip(double y);
-    void applyBoxGeometry();
-    void setCounter(QLabel* counter, int value);
+    void applyOutlineGeometry();
+    void showShipsLeft(int length);
     void selectNextChoice();
-    QLabel* counterFor(int length) const;
+    class QLabel* counterFor(int length) const;
     class QRadioButton* choiceFor(int length) const;
-    void shootAtOpponent();
-    void sendBytes(std::string_view message);
+    int chosenLength() const;
+    void onStartClicked();
+
+    // Play
+    void passTurn();
+    void showTurn();
+    void fireAt(double x, double y);
+    void showGunSight();
+    void onExplosionTick();
+    void explosionEnded(const gfx::ShotAnimation& explosion);
+    void onSplashTick();
+    void blinkStatusLine();
+    void computerShoots();
+    void startBurning(int x, int y);
+    void onFireTick();
+    void onRadarTick();
+
+    // Board drawing
+    void drawField();
+    void drawWater();
+    void drawShips();
+    void revealComputerShips();
+    void drawShip(const model::shipClass& ship);
+    void drawOnOpponentBoard(const model::shipClass& ship);
+    gfx::Sprite sectionUnder(int x, int y) const;
+
+    // Network play
+    void onConnectionRequest(qintptr requestID);
+    void onConnected();
+    void onPeerBytes();
     void handleIncoming();
-    void dispatch(const std::string& message);
-    net::Expected expectedNow() const;
-    net::Link::Clock now() const;
-    net::Link newLink();
+    void showReaction(const match::Reaction& reaction);
     void watchPeer();
     void checkOnPeer();
-    QString askName();
+    void onPeerLeft();
     void introduceOurselves();
-    void handleUser(std::string_view body);
-    void handleShot(std::string_view body);
-    void handleResult(std::string_view body);
-    void handleInfo(std::string_view body);
-    void handleMessage(std::string_view body);
-    void handleRemain(std::string_view body);
-    void defeat();
+    QString askName();
+    QString defaultPlayerName() const;
+    void showPeerJoined(const QString& name);
+    void showOpponentsShot(const match::reaction::OpponentFired& shot);
+    void showAnswer(const match::reaction::ShotAnswered& answer);
+    void showOpponentReady();
+    void showPlayBegins();
+    void defeat(const std::vector<model::shipClass>& survivors = {});
+    net::Link::Clock now() const;
+
+    // Chat
+    void onChatKeyPress(int key);
     void appendToLog(const QString& line);
-    void startBurning(int x, int y);
+    void keepLogAtEnd();
+    void onChatLogFocused();
+
+    // Side effects
     void play(const char* waveFile);
-    void explosionEnded(const gfx::ShotAnimation& explosion);
     void message(const QString& text);
-    void showWaiting(QLabel* label);
-    void stopWaiting();
-    void connectionFailed(const QString& reason);
+    QString opponentName() const;
+    // Ends the program: nothing of the game runs after this.
+    void endProgram();
+    bool ending() const;
 
     Services services_;
-    net::Link link_;
+    const gfx::PictureSet& pictures_ = gfx::PictureSet::shared();
+    Controls ui{};
+    match::Match match_;
+    match::NetworkSession session_;
+
+    gfx::FireSpots fireSpots_;
+    gfx::RadarSweep radarSweep_;
+    gfx::ShotAnimations shotAnimations_;
+    // The text the waiting dots follow.
+    QString statusMessage_;
+    // The placement outline over the own board, in the board's pixels. Its shape
+    // tells the orientation: horizontal when it is at least as wide as it is high.
+    double outlineLeft_ = 0, outlineTop_ = 0, outlineWidth_ = 120, outlineHeight_ = 30;
+    // Where layOutStart put the game-type panel and the waiting label.
+    double gameTypePanelLeft = 0, gameTypePanelTop = 0, waitingStatusLeft = 0, waitingStatusTop = 0;
+
     // Free text from a peer that does not frame goes out when the wire has been quiet.
     QTimer deliveryTimer_;
     // Heartbeats out, and silence in, once the connection is made.

@@ -5,13 +5,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
 #include "gfx/ShipDrawing.h"
-#include "model/Rules.h"
-#include "net/Messages.h"
 #include "platform/Blit.h"
 #include "platform/OutlineShape.h"
 #include "platform/Surface.h"
@@ -28,11 +27,6 @@ const QColor kRemovalColour(255, 0, 0);
 int cellOf(double pixels)
 {
     return static_cast<int>(std::floor(pixels / kCellPixels));
-}
-
-int counterValue(const QLabel* counter)
-{
-    return counter->text().left(1).toInt();
 }
 
 } // namespace
@@ -57,123 +51,93 @@ QRadioButton* MainWindow::choiceFor(int length) const
     }
 }
 
-void MainWindow::applyBoxGeometry()
+int MainWindow::chosenLength() const
 {
-    ui.placementOutline->setGeometry(static_cast<int>(std::lround(outlineLeft)), static_cast<int>(std::lround(outlineTop)),
-                        static_cast<int>(outlineWidth), static_cast<int>(outlineHeight));
+    for (int length = 1; length <= 4; ++length)
+        if (choiceFor(length)->isChecked())
+            return length;
+    return 0; // Clear
+}
+
+void MainWindow::applyOutlineGeometry()
+{
+    ui.placementOutline->setGeometry(static_cast<int>(std::lround(outlineLeft_)), static_cast<int>(std::lround(outlineTop_)),
+                                     static_cast<int>(outlineWidth_), static_cast<int>(outlineHeight_));
 }
 
 void MainWindow::chooseShip(int length)
 {
     ui.placementOutline->setLineColour(kPanelColour);
     ui.selectionPreview->clear();
-    const auto sections = gfx::shipSprites(pictures, length, model::kHorizontal);
+    const auto sections = gfx::shipSprites(pictures_, length, model::kHorizontal);
     for (std::size_t k = 0; k < sections.size(); ++k)
-        platform::maskedCopy(ui.selectionPreview->image(), kCellPixels * static_cast<int>(k), 0, kCellPixels, kCellPixels,
-                             *sections[k].mask, *sections[k].picture, 0, 0);
+        platform::maskedCopy(ui.selectionPreview->image(), kCellPixels * static_cast<int>(k), 0, kCellPixels,
+                             kCellPixels, *sections[k].mask, *sections[k].picture, 0, 0);
     ui.selectionPreview->refresh();
     // Left and Top stay: the outline keeps its place until the mouse next moves.
-    outlineWidth = kCellPixels * length;
-    outlineHeight = kCellPixels;
-    applyBoxGeometry();
+    outlineWidth_ = kCellPixels * length;
+    outlineHeight_ = kCellPixels;
+    applyOutlineGeometry();
 }
 
-void MainWindow::Option4_Click() { chooseShip(4); }
-void MainWindow::Option5_Click() { chooseShip(3); }
-void MainWindow::Option6_Click() { chooseShip(2); }
-void MainWindow::Option7_Click() { chooseShip(1); }
-
-void MainWindow::Option8_Click()
+void MainWindow::onClearChosen()
 {
     ui.placementOutline->setLineColour(kRemovalColour);
     ui.selectionPreview->clear();
-    gfx::putCell(ui.selectionPreview->image(), 0, 0, pictures.tile);
+    gfx::putCell(ui.selectionPreview->image(), 0, 0, pictures_.tile);
     ui.selectionPreview->refresh();
-    outlineWidth = kCellPixels;
-    outlineHeight = kCellPixels;
-    applyBoxGeometry();
+    outlineWidth_ = kCellPixels;
+    outlineHeight_ = kCellPixels;
+    applyOutlineGeometry();
 }
 
-void MainWindow::field1_MouseMove(double x, double y)
+void MainWindow::onOwnBoardMouseMove(double x, double y)
 {
     if (ui.placementOutline->isHidden())
         ui.placementOutline->show();
-    outlineLeft = x - outlineWidth / 2;
-    outlineTop = y - outlineHeight / 2;
-    if (outlineLeft < 0)
-        outlineLeft = 0;
-    if (outlineTop < 0)
-        outlineTop = 0;
-    if (outlineLeft + outlineWidth > kBoardPixels)
-        outlineLeft = kBoardPixels - outlineWidth;
-    if (outlineTop + outlineHeight > kBoardPixels)
-        outlineTop = kBoardPixels - outlineHeight;
-    applyBoxGeometry();
+    outlineLeft_ = std::clamp(x - outlineWidth_ / 2, 0.0, kBoardPixels - outlineWidth_);
+    outlineTop_ = std::clamp(y - outlineHeight_ / 2, 0.0, kBoardPixels - outlineHeight_);
+    applyOutlineGeometry();
 }
 
-void MainWindow::field1_MouseDown(Qt::MouseButton button, double x, double y)
+void MainWindow::onOwnBoardPressed(Qt::MouseButton button, double x, double y)
 {
     if (button != Qt::LeftButton) {
-        std::swap(outlineWidth, outlineHeight); // turn the outline; no clamping until the next move
-        applyBoxGeometry();
+        std::swap(outlineWidth_, outlineHeight_); // turn the outline; no clamping until the next move
+        applyOutlineGeometry();
+    } else if (const int length = chosenLength(); length != 0) {
+        if (!placeShip(length, x, y))
+            return;
     } else {
-        int slot = model::Fleet::kSlots;
-        for (int n = 1; n < model::Fleet::kSlots; ++n) {
-            if (!playerShips.slot(n)) {
-                slot = n;
-                break;
-            }
-        }
-        int length = 0;
-        if (ui.destroyerChoice->isChecked())
-            length = 1;
-        else if (ui.submarineChoice->isChecked())
-            length = 2;
-        else if (ui.cruiserChoice->isChecked())
-            length = 3;
-        else if (ui.battleshipChoice->isChecked())
-            length = 4;
-
-        if (length != 0) {
-            if (!placeShip(slot, length, x, y))
-                return;
-        } else {
-            removeShip(y);
-        }
+        removeShip(y);
     }
-    ui.startButton->setEnabled(allSet());
+    ui.startButton->setEnabled(match_.fleetComplete());
 }
 
-bool MainWindow::placeShip(int slot, int length, double x, double y)
+bool MainWindow::placeShip(int length, double x, double y)
 {
     // The 10 pixels let the outline's edge stand a little before a cell boundary
     // and still take the cell after it.
-    const bool horizontal = outlineWidth >= outlineHeight;
-    const int column = horizontal ? cellOf(outlineLeft + 10) : cellOf(x);
-    const int row = horizontal ? cellOf(y) : cellOf(outlineTop + 10);
-    const int direction = horizontal ? model::kHorizontal : model::kVertical;
-
-    if (!checkValidity(column, row, direction, length)) {
+    const bool horizontal = outlineWidth_ >= outlineHeight_;
+    const model::Cell head{horizontal ? cellOf(outlineLeft_ + 10) : cellOf(x),
+                           horizontal ? cellOf(y) : cellOf(outlineTop_ + 10)};
+    switch (match_.placeShip(head, horizontal ? model::kHorizontal : model::kVertical, length)) {
+    case match::Placement::NoneLeft:
+        return false;
+    case match::Placement::Invalid:
         message("Invalid position!");
         return false;
-    }
-    play("slap.wav");
-    if (!model::fitsOnBoard(column, row, direction, length)) {
+    case match::Placement::OutOfBounds:
+        play("slap.wav");
         message("Out of bounds error");
         return false;
+    case match::Placement::Placed:
+        break;
     }
-    if (ending())
-        return false;
-
-    model::shipClass& ship = playerShips.place(slot);
-    ship.setValues(static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
-                   static_cast<std::int16_t>(length), static_cast<std::int16_t>(direction));
-    model::writeShip(playerGrid, ship);
-    drawShip(ship);
-
-    QLabel* counter = counterFor(length);
-    setCounter(counter, counterValue(counter) - 1);
-    if (counter->text().startsWith('0')) {
+    play("slap.wav");
+    drawShip(*match_.ownFleet().shipWithHead(head));
+    showShipsLeft(length);
+    if (match_.shipsLeft(length) == 0) {
         choiceFor(length)->setEnabled(false);
         selectNextChoice();
     }
@@ -183,9 +147,9 @@ bool MainWindow::placeShip(int slot, int length, double x, double y)
 void MainWindow::selectNextChoice()
 {
     QRadioButton* next = ui.clearChoice;
-    for (QRadioButton* choice : {ui.battleshipChoice, ui.cruiserChoice, ui.submarineChoice, ui.destroyerChoice}) {
-        if (choice->isEnabled()) {
-            next = choice;
+    for (int length = 4; length >= 1; --length) {
+        if (choiceFor(length)->isEnabled()) {
+            next = choiceFor(length);
             break;
         }
     }
@@ -195,33 +159,29 @@ void MainWindow::selectNextChoice()
 
 void MainWindow::removeShip(double y)
 {
-    const int column = cellOf(outlineLeft + 10);
-    const int row = cellOf(y);
-    if (playerGrid.at(column, row) == 0)
+    const auto ship = match_.removeShipAt({cellOf(outlineLeft_ + 10), cellOf(y)});
+    if (!ship)
         return;
-    const int slot = playerShips.slotWithHead(model::headSearch(playerGrid, column, row));
-    if (slot == 0)
-        return;
-    const model::shipClass ship = *playerShips.slot(slot);
-    playerShips.release(slot);
-    for (const model::Cell& cell : ship.cells()) {
-        gfx::putCell(ui.ownBoard->image(), cell.x, cell.y, pictures.tile);
-        playerGrid.set(cell.x, cell.y, 0);
-    }
-    choiceFor(ship.length)->setEnabled(true);
-    QLabel* counter = counterFor(ship.length);
-    setCounter(counter, counterValue(counter) + 1);
+    for (const model::Cell& cell : ship->cells())
+        gfx::putCell(ui.ownBoard->image(), cell.x, cell.y, pictures_.tile);
+    choiceFor(ship->length)->setEnabled(true);
+    showShipsLeft(ship->length);
     ui.ownBoard->refresh();
 }
 
-void MainWindow::Command5_Click()
+void MainWindow::showShipsLeft(int length)
+{
+    counterFor(length)->setText(QString::number(match_.shipsLeft(length)) + " left");
+}
+
+void MainWindow::onStartClicked()
 {
     ui.opponentBoard->setEnabled(false);
     ui.radarTimer->setEnabled(true);
     ui.radar->show();
     ui.chatInput->show();
     ui.chatInputTitle->show();
-    if (gameType == 2) {
+    if (match_.mode() == match::Mode::Network) {
         ui.chatLog->show();
         ui.chatLogTitle->show();
     } else {
@@ -234,10 +194,9 @@ void MainWindow::Command5_Click()
     ui.placementOutline->hide();
     ui.ownBoard->refresh();
 
-    if (gameType != 2) {
+    if (match_.mode() == match::Mode::SinglePlayer) {
         ui.opponentBoard->setEnabled(true);
-        playerTurn = true;
-        opponentTurn = false;
+        match_.startPlay();
         drawShips();
         ui.startButton->hide();
         ui.chatLog->setEnabled(false);
@@ -247,27 +206,16 @@ void MainWindow::Command5_Click()
         return;
     }
 
-    sendBytes(net::kInfoReady);
-    if (opponentTurn) {
+    if (session_.start() == match::Readiness::PlayBegins) {
         // The opponent was ready first: this side fires first.
         ui.waitingDotsTimer->setEnabled(false);
-        opponentTurn = true;
-        playerTurn = false;
-        ui.opponentBoard->setEnabled(false);
-        inPlay = true;
-        changeTurn();
+        showTurn();
     } else {
-        playerTurn = true;
-        statusMessage = " " + opponentName + " is still not ready, please wait";
+        statusMessage_ = " " + opponentName() + " is still not ready, please wait";
         showWaiting(ui.statusLine);
     }
     drawShips();
     ui.startButton->hide();
-}
-
-void MainWindow::setCounter(QLabel* counter, int value)
-{
-    counter->setText(QString::number(value) + " left");
 }
 
 } // namespace game

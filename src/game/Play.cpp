@@ -4,9 +4,6 @@
 
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
-#include "gfx/ShipDrawing.h"
-#include "model/Rules.h"
-#include "net/Messages.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
@@ -26,78 +23,66 @@ void setBackground(QLabel* label, const QColor& colour)
 
 } // namespace
 
-void MainWindow::changeTurn()
+void MainWindow::passTurn()
 {
-    playerTurn = !playerTurn;
-    opponentTurn = !opponentTurn;
+    match_.passTurn();
+    showTurn();
+}
+
+void MainWindow::showTurn()
+{
     ui.opponentBoard->setEnabled(!ui.opponentBoard->isEnabled());
-    if (playerTurn) {
+    if (match_.yourMove()) {
         ui.statusLine->setText("It is your turn!");
         ui.blinkTimer->setEnabled(true);
     } else {
-        ui.statusLine->setText("It is " + opponentName + "'s turn!");
+        ui.statusLine->setText("It is " + opponentName() + "'s turn!");
         ui.blinkTimer->setEnabled(false);
         setBackground(ui.statusLine, kLightBlue);
-        if (gameType == 1)
+        if (match_.mode() == match::Mode::SinglePlayer)
             computerShoots();
     }
 }
 
-void MainWindow::field2_MouseDown(double x, double y)
+void MainWindow::fireAt(double x, double y)
 {
-    shotX = static_cast<std::int16_t>(x / kCellPixels);
-    shotY = static_cast<std::int16_t>(y / kCellPixels);
-    if (gameType == 2) {
-        shootAtOpponent();
+    const model::Cell cell{static_cast<int>(x / kCellPixels), static_cast<int>(y / kCellPixels)};
+    if (match_.mode() == match::Mode::Network) {
+        if (session_.fireAt(cell))
+            showTurn();
         return;
     }
     ui.opponentBoard->setEnabled(false);
-    if (shotGrid.at(shotX, shotY) != 0) {
-        ui.opponentBoard->setEnabled(true); // already fired at: the user keeps the turn
+    const match::UserShot shot = match_.fireAtComputer(cell);
+    switch (shot) {
+    case match::UserShot::AlreadyFired:
+        ui.opponentBoard->setEnabled(true); // the user keeps the move
         return;
-    }
-    shotGrid.set(shotX, shotY, 1);
-    const std::int16_t target = computerGrid.at(shotX, shotY);
-    if (target > 0 && target < 5) {
-        ui.explosionTimer->setEnabled(true);
-        play("bang.wav");
-        const model::Cell head = model::headSearch(computerGrid, shotX, shotY);
-        bool sinks = false;
-        for (int slot = 1; slot <= model::Fleet::kSlots; ++slot) {
-            model::shipClass* ship = computerShips.slot(slot);
-            if (ship && ship->headX == head.x && ship->headY == head.y && ship->cripple())
-                sinks = true;
-        }
-        shotAnimations.explode(shotX, shotY, sinks);
-    } else {
+    case match::UserShot::Miss:
         ui.splashTimer->setEnabled(true);
         play("miss.wav");
-        shotAnimations.splash(shotX, shotY);
+        shotAnimations_.splash(cell.x, cell.y);
+        return;
+    case match::UserShot::Hit:
+    case match::UserShot::Sinks:
+        ui.explosionTimer->setEnabled(true);
+        play("bang.wav");
+        shotAnimations_.explode(cell.x, cell.y, shot == match::UserShot::Sinks);
+        return;
     }
 }
 
-void MainWindow::shootAtOpponent()
-{
-    if (shotGrid.at(shotX, shotY) != 0)
-        return;
-    changeTurn(); // the move passes before the shot leaves
-    shotGrid.set(shotX, shotY, 1);
-    anyShotFired = true;
-    awaitingResult = true;
-    sendBytes(net::shotText(shotX, shotY));
-}
-
-void MainWindow::field2_MouseMove()
+void MainWindow::showGunSight()
 {
     if (ui.opponentBoard->cursor().shape() != Qt::BitmapCursor)
-        ui.opponentBoard->setCursor(QCursor(QPixmap::fromImage(pictures.gunSight), pictures.gunSight.width() / 2,
-                                     pictures.gunSight.height() / 2));
+        ui.opponentBoard->setCursor(QCursor(QPixmap::fromImage(pictures_.gunSight), pictures_.gunSight.width() / 2,
+                                            pictures_.gunSight.height() / 2));
 }
 
-void MainWindow::hitAnim_Timer()
+void MainWindow::onExplosionTick()
 {
-    const auto ended = shotAnimations.tickExplosions(*ui.opponentBoard, pictures);
-    if (shotAnimations.explosions().empty())
+    const auto ended = shotAnimations_.tickExplosions(*ui.opponentBoard, pictures_);
+    if (shotAnimations_.explosions().empty())
         ui.explosionTimer->setEnabled(false);
     for (const gfx::ShotAnimation& explosion : ended) {
         if (ending())
@@ -108,37 +93,38 @@ void MainWindow::hitAnim_Timer()
 
 void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
 {
+    const bool singlePlayer = match_.mode() == match::Mode::SinglePlayer;
     if (explosion.sinks) {
         play("sunk.wav");
-        if (gameType == 1) {
-            message("You sunk " + opponentName + "'s ship");
+        if (singlePlayer) {
+            message("You sunk " + opponentName() + "'s ship");
             if (ending())
                 return;
-            if (computerFleetSunk()) {
-                message("You have defeated " + opponentName + "\r\nGreat Job!");
+            if (match_.computerFleetSunk()) {
+                message("You have defeated " + opponentName() + "\r\nGreat Job!");
                 endProgram();
                 return;
             }
         }
     }
-    if (gameType == 1) {
+    if (singlePlayer) {
         ui.opponentBoard->setEnabled(true);
-        changeTurn();
+        passTurn();
     }
 }
 
-void MainWindow::missAnim_Timer()
+void MainWindow::onSplashTick()
 {
-    const auto ended = shotAnimations.tickSplashes(*ui.opponentBoard, pictures);
-    if (shotAnimations.splashes().empty())
+    const auto ended = shotAnimations_.tickSplashes(*ui.opponentBoard, pictures_);
+    if (shotAnimations_.splashes().empty())
         ui.splashTimer->setEnabled(false);
-    if (gameType == 1 && !ended.empty()) {
+    if (match_.mode() == match::Mode::SinglePlayer && !ended.empty()) {
         ui.opponentBoard->setEnabled(true);
-        changeTurn();
+        passTurn();
     }
 }
 
-void MainWindow::turnTaggle_Timer()
+void MainWindow::blinkStatusLine()
 {
     const bool teal = ui.statusLine->palette().color(QPalette::Window) == kTeal;
     setBackground(ui.statusLine, teal ? kLightBlue : kTeal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,8 @@ struct Services {
     net::LinkSettings wire{};
     // A steady clock for the wire's timing; tests may wind it on by hand.
     std::function<std::chrono::milliseconds()> clock = steadyClock;
+    // The game's port; tests use a free one.
+    std::uint16_t port = 1234;
 };
 
 } // namespace game

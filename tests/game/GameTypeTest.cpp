@@ -28,7 +28,7 @@ protected:
     void choose(QRadioButton* option)
     {
         option->setChecked(true);
-        window.Command4_Click();
+        window.onBeginClicked();
     }
 
     testing_support::FakeServices fakes;
@@ -47,10 +47,10 @@ TEST_F(GameType, ServerWaitsWithMovingDotsAndPressingAgainStartsTheDotsAfresh)
     EXPECT_FALSE(window.ui.gameTypePanel->isHidden()) << "the panel stays usable while waiting";
 
     for (const char* dots : {" ..", " ...", " .", " .."}) {
-        window.timer1_Timer();
+        window.onWaitingDotsTick();
         EXPECT_EQ(window.ui.waitingStatus->text(), QString(" Waiting for client computer") + dots);
     }
-    window.Command4_Click();
+    window.onBeginClicked();
     EXPECT_EQ(window.ui.waitingStatus->text(), " Waiting for client computer .");
 
     QTcpSocket knock;
@@ -92,7 +92,7 @@ TEST_F(GameType, ClientWithoutAServerNameIsToldSoAndNothingStarts)
 {
     window.ui.clientChoice->setChecked(true);
     window.ui.serverAddress->clear();
-    window.Command4_Click();
+    window.onBeginClicked();
     EXPECT_EQ(fakes.dialogs.messages, QStringList{"Please indicate the server's IP or Host Name"});
     EXPECT_TRUE(window.ui.waitingStatus->isHidden());
     EXPECT_FALSE(window.ui.waitingDotsTimer->enabled());
@@ -115,7 +115,7 @@ TEST_F(GameType, RefusedConnectionIsReportedAndTheWaitEnds)
 {
     window.ui.clientChoice->setChecked(true);
     window.ui.serverAddress->setText("127.0.0.1");
-    window.Command4_Click(); // nothing listens on the port
+    window.onBeginClicked(); // nothing listens on the port
     EXPECT_EQ(window.ui.waitingStatus->text(), " Waiting for reply from the server .");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.dialogs.messages.isEmpty(); }, 5000));
     EXPECT_TRUE(fakes.dialogs.messages.front().startsWith(

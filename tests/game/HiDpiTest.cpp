@@ -18,7 +18,7 @@ protected:
         window.show();
         driver.startSinglePlayer();
         driver.placeFleet();
-        window.Command5_Click();
+        window.onStartClicked();
     }
 
     void click(platform::Surface* surface, QPointF at)

@@ -63,7 +63,7 @@ TEST_F(Placing, OutlineFollowsThePointerAndStaysOnTheBoard)
     };
     // Battleship outline, 120 x 30, centred on the pointer and clamped to the board.
     for (const Case& c : {Case{150, 150, 90, 135}, Case{10, 5, 0, 0}, Case{299, 299, 180, 270}}) {
-        window.field1_MouseMove(c.x, c.y);
+        window.onOwnBoardMouseMove(c.x, c.y);
         EXPECT_FALSE(window.ui.placementOutline->isHidden());
         EXPECT_DOUBLE_EQ(window.outlineLeft, c.left) << c.x;
         EXPECT_DOUBLE_EQ(window.outlineTop, c.top) << c.y;
@@ -80,8 +80,8 @@ TEST_F(Placing, OutlineEdgeTenPixelsShortOfABoundaryTakesTheNextCell)
         testing_support::FakeServices fresh;
         game::MainWindow w(fresh.services());
         testing_support::WindowDriver(w).startSinglePlayer();
-        w.field1_MouseMove(c.left + 60, 100); // the battleship outline is 120 wide
-        w.field1_MouseDown(Qt::LeftButton, c.left + 60, 100);
+        w.onOwnBoardMouseMove(c.left + 60, 100); // the battleship outline is 120 wide
+        w.onOwnBoardPressed(Qt::LeftButton, c.left + 60, 100);
         ASSERT_NE(w.playerShips.slot(1), nullptr) << c.left;
         EXPECT_EQ(w.playerShips.slot(1)->headX, c.column) << c.left;
         EXPECT_EQ(w.playerShips.slot(1)->headY, 3);
@@ -90,12 +90,12 @@ TEST_F(Placing, OutlineEdgeTenPixelsShortOfABoundaryTakesTheNextCell)
 
 TEST_F(Placing, RightButtonTurnsTheOutline)
 {
-    window.field1_MouseDown(Qt::RightButton, 0, 0);
+    window.onOwnBoardPressed(Qt::RightButton, 0, 0);
     EXPECT_EQ(outline(), QSize(30, 120));
-    window.field1_MouseDown(Qt::MiddleButton, 0, 0);
+    window.onOwnBoardPressed(Qt::MiddleButton, 0, 0);
     EXPECT_EQ(outline(), QSize(120, 30));
     window.ui.destroyerChoice->setChecked(true);
-    window.field1_MouseDown(Qt::RightButton, 0, 0);
+    window.onOwnBoardPressed(Qt::RightButton, 0, 0);
     EXPECT_EQ(outline(), QSize(30, 30));
     EXPECT_EQ(shipsPlaced(), 0);
 }
@@ -147,12 +147,12 @@ TEST_F(Placing, TouchingShipsAreRefusedWithoutSoundOrChange)
 TEST_F(Placing, ShipTurnedPastTheEdgeIsOutOfBoundsAfterTheSound)
 {
     window.ui.cruiserChoice->setChecked(true);
-    window.field1_MouseDown(Qt::RightButton, 0, 0); // vertical cruiser, 30 x 90
-    window.field1_MouseMove(285, 255);              // bottom-right corner: Left 270, Top 210
+    window.onOwnBoardPressed(Qt::RightButton, 0, 0); // vertical cruiser, 30 x 90
+    window.onOwnBoardMouseMove(285, 255);              // bottom-right corner: Left 270, Top 210
     ASSERT_DOUBLE_EQ(window.outlineLeft, 270);
     ASSERT_DOUBLE_EQ(window.outlineTop, 210);
-    window.field1_MouseDown(Qt::RightButton, 285, 255); // turned, not moved: sticks out
-    window.field1_MouseDown(Qt::LeftButton, 285, 255);
+    window.onOwnBoardPressed(Qt::RightButton, 285, 255); // turned, not moved: sticks out
+    window.onOwnBoardPressed(Qt::LeftButton, 285, 255);
     EXPECT_EQ(fakes.sound.played, QStringList{"slap.wav"});
     EXPECT_EQ(fakes.dialogs.messages, QStringList{"Out of bounds error"});
     EXPECT_EQ(shipsPlaced(), 0);
@@ -178,8 +178,8 @@ TEST_F(Placing, ClearRemovesTheWholeShipAndReopensItsChoice)
 {
     driver.placeFleet();
     // A "Clear" press on the middle cell of the cruiser at (5..7, 0).
-    window.field1_MouseMove(6 * 30 + 15, 15);
-    window.field1_MouseDown(Qt::LeftButton, 6 * 30 + 15, 15);
+    window.onOwnBoardMouseMove(6 * 30 + 15, 15);
+    window.onOwnBoardPressed(Qt::LeftButton, 6 * 30 + 15, 15);
     for (int x : {5, 6, 7}) {
         EXPECT_EQ(window.playerGrid.at(x, 0), 0);
         EXPECT_EQ(driver.cell(window.ui.ownBoard, x, 0), window.pictures.tile);
@@ -191,8 +191,8 @@ TEST_F(Placing, ClearRemovesTheWholeShipAndReopensItsChoice)
     EXPECT_EQ(window.playerShips.slot(2), nullptr) << "the cruiser's slot is free again";
 
     // A press on water removes nothing; the next ship fills the free slot.
-    window.field1_MouseMove(9 * 30 + 15, 9 * 30 + 15);
-    window.field1_MouseDown(Qt::LeftButton, 9 * 30 + 15, 9 * 30 + 15);
+    window.onOwnBoardMouseMove(9 * 30 + 15, 9 * 30 + 15);
+    window.onOwnBoardPressed(Qt::LeftButton, 9 * 30 + 15, 9 * 30 + 15);
     EXPECT_EQ(window.ui.cruisersLeft->text(), "1 left");
     driver.place({5, 0, model::kHorizontal, 3});
     ASSERT_NE(window.playerShips.slot(2), nullptr);

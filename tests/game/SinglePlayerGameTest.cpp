@@ -18,7 +18,7 @@ protected:
     {
         driver.startSinglePlayer();
         driver.placeFleet();
-        window.Command5_Click();
+        window.onStartClicked();
         fakes.sound.played.clear();
     }
 
@@ -70,7 +70,7 @@ TEST_F(SinglePlayerGame, StartOpensPlayWithTheUsersTurn)
 TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
 {
     const model::Cell water = computerCells(false).front();
-    window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
+    window.fireAt(30 * water.x + 15, 30 * water.y + 15);
     EXPECT_FALSE(window.ui.opponentBoard->isEnabled()) << "no second shot during the splash";
     EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"});
     EXPECT_EQ(cellsKnownToTheComputer(), 0);
@@ -84,7 +84,7 @@ TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
 
     // A cell already fired at is ignored: the user keeps the turn.
     const int known = cellsKnownToTheComputer();
-    window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
+    window.fireAt(30 * water.x + 15, 30 * water.y + 15);
     EXPECT_TRUE(window.ui.opponentBoard->isEnabled());
     EXPECT_FALSE(window.ui.splashTimer->enabled());
     EXPECT_EQ(cellsKnownToTheComputer(), known);
@@ -93,16 +93,16 @@ TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
 TEST_F(SinglePlayerGame, HitAnimationRunsTheStripAtA32PixelPitchAndEndsWithTheWreck)
 {
     const model::Cell target = computerCells(true).front();
-    window.field2_MouseDown(30 * target.x + 15, 30 * target.y + 15);
+    window.fireAt(30 * target.x + 15, 30 * target.y + 15);
     ASSERT_TRUE(window.ui.explosionTimer->enabled());
     for (int frame = 0; frame < 18; ++frame) {
         QImage expected = driver.cell(window.ui.opponentBoard, target.x, target.y);
         platform::maskedCopy(expected, 0, 0, 30, 30, window.pictures.hitMask, window.pictures.hit, 32 * frame, 0);
-        window.hitAnim_Timer();
+        window.onExplosionTick();
         EXPECT_EQ(driver.cell(window.ui.opponentBoard, target.x, target.y), expected) << "frame " << frame;
         EXPECT_EQ(window.ui.opponentBoard->shown(), window.ui.opponentBoard->image()) << "each frame is shown";
     }
-    window.hitAnim_Timer();
+    window.onExplosionTick();
     EXPECT_FALSE(window.ui.explosionTimer->enabled());
     EXPECT_TRUE(window.shotAnimations.explosions().empty());
     EXPECT_EQ(driver.cell(window.ui.opponentBoard, target.x, target.y), window.pictures.shipDead);
@@ -111,12 +111,12 @@ TEST_F(SinglePlayerGame, HitAnimationRunsTheStripAtA32PixelPitchAndEndsWithTheWr
 TEST_F(SinglePlayerGame, SplashShowsFourFramesAndEndsWithTheRings)
 {
     const model::Cell water = computerCells(false).back();
-    window.field2_MouseDown(30 * water.x + 15, 30 * water.y + 15);
+    window.fireAt(30 * water.x + 15, 30 * water.y + 15);
     for (int frame = 0; frame < 3; ++frame) {
-        window.missAnim_Timer();
+        window.onSplashTick();
         EXPECT_EQ(driver.cell(window.ui.opponentBoard, water.x, water.y), window.pictures.waterAnim.copy(30 * frame, 0, 30, 30));
     }
-    window.missAnim_Timer();
+    window.onSplashTick();
     EXPECT_FALSE(window.ui.splashTimer->enabled());
     EXPECT_EQ(driver.cell(window.ui.opponentBoard, water.x, water.y), window.pictures.waterMiss);
 }
@@ -141,11 +141,11 @@ TEST_F(SinglePlayerGame, StatusLineBlinksOnlyDuringTheUsersTurn)
     const QColor lightBlue(166, 196, 240), teal(0, 192, 192);
     auto background = [&] { return window.ui.statusLine->palette().color(QPalette::Window); };
     EXPECT_EQ(background(), lightBlue);
-    window.turnTaggle_Timer();
+    window.blinkStatusLine();
     EXPECT_EQ(background(), teal);
-    window.turnTaggle_Timer();
+    window.blinkStatusLine();
     EXPECT_EQ(background(), lightBlue);
-    window.turnTaggle_Timer();
+    window.blinkStatusLine();
     window.gameType = 2; // keep the computer from answering, to look at the opponent's turn
     window.opponentName = "Computer";
     window.changeTurn();
@@ -163,7 +163,7 @@ TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
         ASSERT_TRUE(window.ui.opponentBoard->isEnabled());
         const qsizetype soundsBefore = fakes.sound.played.size();
         const qsizetype boxesBefore = fakes.dialogs.messages.size();
-        window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+        window.fireAt(30 * cell.x + 15, 30 * cell.y + 15);
         EXPECT_EQ(fakes.sound.played.mid(soundsBefore), QStringList{"bang.wav"});
         ASSERT_EQ(window.shotAnimations.explosions().size(), 1u);
         const bool sinks = window.shotAnimations.explosions().front().sinks;

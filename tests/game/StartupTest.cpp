@@ -59,12 +59,12 @@ TEST_F(Startup, PanelIsCentredAcrossAndAThousandTwipsAboveTheMiddle)
     const double outerHeight = (475 + game::MainWindow::kFrameTop + game::MainWindow::kFrameSide) * 15.0;
     EXPECT_DOUBLE_EQ(window.gameTypePanelLeft, outerWidth / 2 - 3135 / 2.0);
     EXPECT_DOUBLE_EQ(window.gameTypePanelTop, outerHeight / 2 - 3135 / 2.0 - 1000);
-    EXPECT_DOUBLE_EQ(window.lblStatusLeft, window.gameTypePanelLeft - 70);
-    EXPECT_DOUBLE_EQ(window.lblStatusTop, window.gameTypePanelTop + 3135 + 300);
+    EXPECT_DOUBLE_EQ(window.waitingStatusLeft, window.gameTypePanelLeft - 70);
+    EXPECT_DOUBLE_EQ(window.waitingStatusTop, window.gameTypePanelTop + 3135 + 300);
 
     auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
     EXPECT_EQ(window.ui.gameTypePanel->pos(), QPoint(pixels(window.gameTypePanelLeft), pixels(window.gameTypePanelTop)));
-    EXPECT_EQ(window.ui.waitingStatus->pos(), QPoint(pixels(window.lblStatusLeft), pixels(window.lblStatusTop)));
+    EXPECT_EQ(window.ui.waitingStatus->pos(), QPoint(pixels(window.waitingStatusLeft), pixels(window.waitingStatusTop)));
     EXPECT_EQ(window.ui.gameTypePanel->size(), QSize(209, 209));
 }
 

@@ -32,7 +32,7 @@ public:
     void startSinglePlayer()
     {
         w.ui.singlePlayerChoice->setChecked(true);
-        w.Command4_Click();
+        w.onBeginClicked();
     }
 
     QRadioButton* choice(int length) const
@@ -51,13 +51,13 @@ public:
         choice(ship.length)->setChecked(true);
         const bool wantVertical = ship.direction == model::kVertical && ship.length > 1;
         if ((w.outlineWidth < w.outlineHeight) != wantVertical)
-            w.field1_MouseDown(Qt::RightButton, 0, 0);
+            w.onOwnBoardPressed(Qt::RightButton, 0, 0);
         // The outline is centred on the pointer: aim at the middle of the ship.
         const double along = 30.0 * ship.length / 2;
         const double x = wantVertical ? 30 * ship.x + 15 : 30 * ship.x + along;
         const double y = wantVertical ? 30 * ship.y + along : 30 * ship.y + 15;
-        w.field1_MouseMove(x, y);
-        w.field1_MouseDown(Qt::LeftButton, x, y);
+        w.onOwnBoardMouseMove(x, y);
+        w.onOwnBoardPressed(Qt::LeftButton, x, y);
     }
 
     void placeFleet(const std::vector<Placement>& fleet = kFleet)
@@ -76,13 +76,13 @@ public:
     // Runs the user's shot animation to its end (and the computer's reply inside it).
     void finishShotAnimation()
     {
-        tick(w.ui.explosionTimer, &game::MainWindow::hitAnim_Timer, 19);
-        tick(w.ui.splashTimer, &game::MainWindow::missAnim_Timer, 4);
+        tick(w.ui.explosionTimer, &game::MainWindow::onExplosionTick, 19);
+        tick(w.ui.splashTimer, &game::MainWindow::onSplashTick, 4);
     }
 
     void shootAt(int x, int y)
     {
-        w.field2_MouseDown(30 * x + 15, 30 * y + 15);
+        w.fireAt(30 * x + 15, 30 * y + 15);
         finishShotAnimation();
     }
 

@@ -50,7 +50,7 @@ std::vector<StageCase> stageCases()
     const auto duringMove = [](RawMatch& m) {
         ASSERT_NO_FATAL_FAILURE(m.handshake());
         ASSERT_NO_FATAL_FAILURE(m.windowMovesFirst());
-        m.window().field2_MouseDown(15, 15);
+        m.window().fireAt(15, 15);
         ASSERT_TRUE(m.peer.receives("Shot:0,0"));
     };
     return {
@@ -128,7 +128,7 @@ TEST_P(PeerLeavesDuringAnEndBox, QuitsFromInsideTheBox)
         quitInsideTheBox = eventually([&] { return match.player.ended(); });
     };
 
-    match.window().field2_MouseDown(15, 15);
+    match.window().fireAt(15, 15);
     ASSERT_TRUE(match.peer.receives("Shot:0,0"));
     match.peer.send(GetParam().answer);
     ASSERT_NO_FATAL_FAILURE(expectQuitAndStillness(match, kQuit));

@@ -63,21 +63,21 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
     Player& client = *pair.client;
 
     // The server is ready first; the client, pressing Start second, moves first.
-    server.window.Command5_Click();
+    server.window.onStartClicked();
     EXPECT_EQ(server.window.ui.statusLine->text(), " Ben is still not ready, please wait .");
     ASSERT_TRUE(eventually([&] { return client.window.ui.statusLine->text() == " Anna is ready to play! ."; }));
-    client.window.Command5_Click();
+    client.window.onStartClicked();
     EXPECT_EQ(client.window.ui.statusLine->text(), "It is your turn!");
     ASSERT_TRUE(eventually([&] { return server.window.ui.statusLine->text() == "It is Ben's turn!"; }));
     EXPECT_FALSE(server.window.ui.opponentBoard->isEnabled());
 
     // Chat both ways, colons and commas included.
     client.window.ui.chatInput->setText("hello: Anna, ready?");
-    client.window.txtReply_KeyPress(13);
+    client.window.onChatKeyPress(13);
     ASSERT_TRUE(eventually([&] { return !server.window.ui.chatLog->toPlainText().isEmpty(); }));
     EXPECT_EQ(server.window.ui.chatLog->toPlainText(), "Ben -> hello: Anna, ready?");
     server.window.ui.chatInput->setText("always");
-    server.window.txtReply_KeyPress(13);
+    server.window.onChatKeyPress(13);
     ASSERT_TRUE(eventually([&] { return client.window.ui.chatLog->toPlainText().contains("Anna ->"); }));
     EXPECT_EQ(client.window.ui.chatLog->toPlainText(), "You -> hello: Anna, ready?\nAnna -> always");
     EXPECT_TRUE(client.window.ui.chatInput->text().isEmpty());

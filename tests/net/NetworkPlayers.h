@@ -50,7 +50,7 @@ struct Player {
     {
         window.port = port;
         window.ui.serverChoice->setChecked(true);
-        window.Command4_Click();
+        window.onBeginClicked();
     }
 
     void join(quint16 port, const QString& host = "127.0.0.1")
@@ -58,7 +58,7 @@ struct Player {
         window.port = port;
         window.ui.clientChoice->setChecked(true);
         window.ui.serverAddress->setText(host);
-        window.Command4_Click();
+        window.onBeginClicked();
     }
 
     bool ended() const { return fakes.quits > 0; }
@@ -72,7 +72,7 @@ struct Player {
 inline void fire(Player& shooter, Player& target, model::Cell cell)
 {
     ASSERT_TRUE(shooter.window.ui.opponentBoard->isEnabled());
-    shooter.window.field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+    shooter.window.fireAt(30 * cell.x + 15, 30 * cell.y + 15);
     EXPECT_FALSE(shooter.window.ui.opponentBoard->isEnabled()) << "the move passes as the shot leaves";
     ASSERT_TRUE(eventually([&] { return !shooter.window.awaitingResult || shooter.ended(); }));
     shooter.driver.finishShotAnimation();

@@ -110,7 +110,7 @@ struct RawMatch {
     void windowStarts()
     {
         player.driver.placeFleet();
-        window().Command5_Click();
+        window().onStartClicked();
         ASSERT_TRUE(peer.receives(net::kInfoReady));
     }
 
@@ -143,7 +143,7 @@ struct RawMatch {
         player.driver.placeFleet();
         peer.send(net::kInfoReady);
         ASSERT_TRUE(eventually([this] { return window().opponentTurn; }));
-        window().Command5_Click();
+        window().onStartClicked();
         ASSERT_TRUE(peer.receives(net::kInfoReady));
         ASSERT_TRUE(windowHasTheMove());
     }
@@ -160,7 +160,7 @@ struct RawMatch {
     void windowFires(model::Cell cell, std::string_view answer = "Result:Miss")
     {
         ASSERT_TRUE(windowHasTheMove());
-        window().field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+        window().fireAt(30 * cell.x + 15, 30 * cell.y + 15);
         ASSERT_TRUE(peer.receives(shotAt(cell)));
         peer.send(answer);
         ASSERT_TRUE(eventually([this] { return !window().awaitingResult; }));

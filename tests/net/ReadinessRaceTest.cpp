@@ -40,7 +40,7 @@ bool waitsFor(Player& player, const QString& opponent)
 void pressStartSecond(Player& second)
 {
     ASSERT_TRUE(eventually([&] { return second.window.opponentTurn; }));
-    second.window.Command5_Click();
+    second.window.onStartClicked();
 }
 
 TEST_P(FirstMove, GoesToExactlyOneSideAndTheMovesAlternate)
@@ -52,15 +52,15 @@ TEST_P(FirstMove, GoesToExactlyOneSideAndTheMovesAlternate)
 
     switch (GetParam().order) {
     case StartOrder::BothBeforeEitherHears: // no event is handled in between
-        server.window.Command5_Click();
-        client.window.Command5_Click();
+        server.window.onStartClicked();
+        client.window.onStartClicked();
         break;
     case StartOrder::ServerFirst:
-        server.window.Command5_Click();
+        server.window.onStartClicked();
         ASSERT_NO_FATAL_FAILURE(pressStartSecond(client));
         break;
     case StartOrder::ClientFirst:
-        client.window.Command5_Click();
+        client.window.onStartClicked();
         ASSERT_NO_FATAL_FAILURE(pressStartSecond(server));
         break;
     }

@@ -37,7 +37,7 @@ TEST_F(ReceiverTest, HandlesMessagesJoinedInOneArrivalInTheirOrder)
     EXPECT_TRUE(match.peer.receives("Result:Miss"));
     ASSERT_TRUE(eventually([&] { return match.windowHasTheMove(); }));
 
-    match.window().field2_MouseDown(15, 15);
+    match.window().fireAt(15, 15);
     ASSERT_TRUE(match.peer.receives("Shot:0,0"));
     match.peer.send("Result:MissShot:0,3"); // the answer, then the peer's next shot
     EXPECT_TRUE(match.peer.receives("Result:Wound"));
@@ -61,7 +61,7 @@ TEST_F(ReceiverTest, WaitsForTheRestOfAMessageSplitOverTwoArrivals)
     EXPECT_TRUE(match.peer.receives("Result:Wound"));
     ASSERT_TRUE(eventually([&] { return match.windowHasTheMove(); }));
 
-    match.window().field2_MouseDown(15, 15);
+    match.window().fireAt(15, 15);
     ASSERT_TRUE(match.peer.receives("Shot:0,0"));
     match.peer.send("Result:Wo");
     EXPECT_TRUE(match.peer.staysQuiet());
@@ -116,7 +116,7 @@ TEST_P(MalformedMessage, EndsTheGameWithTheDefeatBoxAndNoAnswer)
 TEST_F(ReceiverTest, IgnoresUnknownCommandsAndWordsAndGoesOn)
 {
     ASSERT_NO_FATAL_FAILURE(match.windowMovesFirst());
-    match.window().field2_MouseDown(15, 15);
+    match.window().fireAt(15, 15);
     ASSERT_TRUE(match.peer.receives("Shot:0,0"));
     match.player.fakes.sound.played.clear();
 

@@ -82,7 +82,7 @@ TEST(StandardPeer, GetsNoEndMarkNoHeartbeatAndNothingElseOfFraming)
         ASSERT_NO_FATAL_FAILURE(match.peerMovesFirst());
         ASSERT_NO_FATAL_FAILURE(match.peerFires({{9, 9}, "Result:Miss"}));
         match.window().ui.chatInput->setText("hi");
-        match.window().txtReply_KeyPress(13);
+        match.window().onChatKeyPress(13);
         ASSERT_TRUE(match.peer.receives("Message:hi"));
         ASSERT_NO_FATAL_FAILURE(match.windowFires({0, 0}, "Result:Wound"));
         EXPECT_TRUE(match.peer.staysQuiet(300)) << "no heartbeat";

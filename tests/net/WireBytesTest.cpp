@@ -81,7 +81,7 @@ TEST_P(WinningWindow, ListsItsShipsAfloatInSlotOrderAndWaitsForTheLoserToGo)
     }
     ASSERT_NO_FATAL_FAILURE(match.peerFires({{9, 9}, "Result:Miss"}));
 
-    match.window().field2_MouseDown(30 * 9 + 15, 30 * 9 + 15);
+    match.window().fireAt(30 * 9 + 15, 30 * 9 + 15);
     ASSERT_TRUE(match.peer.receives("Shot:9,9"));
     match.peer.send("Result:Kayuk");
     ASSERT_TRUE(match.peer.receives(GetParam().remain));
@@ -126,7 +126,7 @@ TEST_P(WindowOnTheWire, ChatsBothWaysInWindows1252WithColonsAndCommasKept)
     ASSERT_NO_FATAL_FAILURE(match.windowMovesFirst());
 
     match.window().ui.chatInput->setText("Café at 10:30, Zoë? 5€");
-    match.window().txtReply_KeyPress(13);
+    match.window().onChatKeyPress(13);
     EXPECT_TRUE(match.peer.receives("Message:Caf\xE9 at 10:30, Zo\xEB? 5\x80"));
     match.peer.send("Message:na\xEFve: yes, \x80" "5");
     ASSERT_TRUE(eventually([&] { return match.window().ui.chatLog->toPlainText().contains("Rex"); }));
@@ -160,7 +160,7 @@ TEST_P(Readiness, SendsTheTiebreakExactlyWhenTheClientGivesTheFirstMoveAway)
     ASSERT_NO_FATAL_FAILURE(match.handshake());
     match.player.driver.placeFleet();
     if (c.windowReadyFirst) {
-        match.window().Command5_Click();
+        match.window().onStartClicked();
         match.peer.send(net::kInfoReady); // before reading the window's
         ASSERT_TRUE(match.peer.receives(net::kInfoReady));
         if (c.tiebreakSent) {
@@ -172,7 +172,7 @@ TEST_P(Readiness, SendsTheTiebreakExactlyWhenTheClientGivesTheFirstMoveAway)
     } else {
         match.peer.send(net::kInfoReady);
         ASSERT_TRUE(eventually([&] { return match.window().ui.statusLine->text() == " Rex is ready to play! ."; }));
-        match.window().Command5_Click();
+        match.window().onStartClicked();
         ASSERT_TRUE(match.peer.receives(net::kInfoReady));
         ASSERT_TRUE(match.windowHasTheMove());
         ASSERT_NO_FATAL_FAILURE(match.windowFires({4, 4}));

@@ -43,15 +43,15 @@ int main(int argc, char** argv)
         driver.place(ship);
         log(window, "placed");
     }
-    window.Command5_Click();
+    window.onStartClicked();
     log(window, "start");
     auto ambient = [&](int ticks) {
         for (int t = 0; t < ticks; ++t) {
-            window.fireAnim_Timer();
+            window.onFireTick();
             log(window, "fire");
-            window.radarAnim_Timer();
+            window.onRadarTick();
             log(window, "radar");
-            window.turnTaggle_Timer();
+            window.blinkStatusLine();
             log(window, "blink");
         }
     };
@@ -59,14 +59,14 @@ int main(int argc, char** argv)
         const int x = cell % 10, y = cell / 10;
         if (!window.ui.opponentBoard->isEnabled() || window.shotGrid.at(x, y) != 0)
             continue;
-        window.field2_MouseDown(30 * x + 15, 30 * y + 15);
+        window.fireAt(30 * x + 15, 30 * y + 15);
         log(window, "shot");
         for (int i = 0; i < 19 && window.ui.explosionTimer->enabled() && !window.ending(); ++i) {
-            window.hitAnim_Timer();
+            window.onExplosionTick();
             log(window, "hit");
         }
         for (int i = 0; i < 4 && window.ui.splashTimer->enabled() && !window.ending(); ++i) {
-            window.missAnim_Timer();
+            window.onSplashTick();
             log(window, "miss");
         }
         if (!window.ending())

@@ -50,12 +50,12 @@ int main(int argc, char** argv)
 
     driver.startSinglePlayer();
     driver.placeFleet({testing_support::kFleet.begin(), testing_support::kFleet.begin() + 6});
-    window.field1_MouseMove(7 * 30 + 15, 7 * 30 + 15);
+    window.onOwnBoardMouseMove(7 * 30 + 15, 7 * 30 + 15);
     save(window, directory, "2-placement");
     saveBoard(*window.ui.ownBoard, directory, "board-placement");
 
     driver.placeFleet({testing_support::kFleet.begin() + 6, testing_support::kFleet.end()});
-    window.Command5_Click();
+    window.onStartClicked();
     // A few exchanges: some hits and misses on both boards, fires burning.
     int shots = 0;
     for (int x = 0; x < 10 && shots < 24; ++x)
@@ -63,13 +63,13 @@ int main(int argc, char** argv)
             if (window.ui.opponentBoard->isEnabled() && window.shotGrid.at(x, y) == 0)
                 driver.shootAt(x, y);
     for (int tick = 0; tick < 7; ++tick) {
-        window.fireAnim_Timer();
-        window.radarAnim_Timer();
+        window.onFireTick();
+        window.onRadarTick();
     }
-    window.field2_MouseDown(9 * 30 + 15, 9 * 30 + 15);
+    window.fireAt(9 * 30 + 15, 9 * 30 + 15);
     for (int tick = 0; tick < 2; ++tick) {
-        window.hitAnim_Timer();
-        window.missAnim_Timer();
+        window.onExplosionTick();
+        window.onSplashTick();
     }
     save(window, directory, "3-play");
     saveBoard(*window.ui.ownBoard, directory, "board-own");

@@ -79,7 +79,7 @@ struct SoakPlayer {
     void chat(const QString& line)
     {
         window().ui.chatInput->setText(line);
-        window().txtReply_KeyPress(13);
+        window().onChatKeyPress(13);
         said.push_back(line);
     }
 
@@ -88,7 +88,7 @@ struct SoakPlayer {
     {
         const model::Cell cell = targets.at(shots);
         chat(QString("%1 aims: %2 at %3,%4").arg(player.window.opponentName).arg(shots).arg(cell.x).arg(cell.y));
-        window().field2_MouseDown(30 * cell.x + 15, 30 * cell.y + 15);
+        window().fireAt(30 * cell.x + 15, 30 * cell.y + 15);
         ++shots;
         chat(QString("shot %1 away: <b>%2</b> & ;)").arg(shots).arg(shots % 7 == 0 ? "Shot:1,2" : "ok"));
     }
@@ -193,16 +193,16 @@ void playGame(Mode mode, std::uint32_t seed, Tally& tally)
     server.chat("ready when you are? Info:Ready?");
     client.chat("User:me");
     switch (std::uniform_int_distribution(0, 2)(random)) {
-    case 0: server.window().Command5_Click(); client.window().Command5_Click(); break; // at once
+    case 0: server.window().onStartClicked(); client.window().onStartClicked(); break; // at once
     case 1:
-        server.window().Command5_Click();
+        server.window().onStartClicked();
         ASSERT_TRUE(eventually([&] { return client.window().opponentTurn; }));
-        client.window().Command5_Click();
+        client.window().onStartClicked();
         break;
     default:
-        client.window().Command5_Click();
+        client.window().onStartClicked();
         ASSERT_TRUE(eventually([&] { return server.window().opponentTurn; }));
-        server.window().Command5_Click();
+        server.window().onStartClicked();
     }
 
     if (mode == Mode::Silence) {

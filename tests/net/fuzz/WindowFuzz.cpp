@@ -101,9 +101,9 @@ struct MidGame {
         window.ui.serverChoice->setChecked(true);
         window.ui.shipChooser->show();
         driver.placeFleet();
-        window.Winsock_ConnectionRequest(0);
+        window.onConnectionRequest(0);
         window.receive("User:Peer");
-        window.Command5_Click();
+        window.onStartClicked();
         window.receive("Info:Ready"); // the opponent moves first
         quiet();
         saved.emplace(window);
@@ -115,7 +115,7 @@ struct MidGame {
         fakes.dialogs.messages.clear();
         fakes.sound.played.clear();
         saved->restore(window);
-        window.Winsock_ConnectionRequest(0); // a new connection: a fresh wire, nothing queued
+        window.onConnectionRequest(0); // a new connection: a fresh wire, nothing queued
     }
 
     // The wire falls quiet: held free text goes out.

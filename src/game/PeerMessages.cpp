@@ -1,0 +1,114 @@
+// What the other program's messages look like on screen, once the network session
+// has decided what they mean: its name, readiness, shots, the answers to our shots,
+// chat lines and the end of the game.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "game/MainWindow.h"
+#include "gfx/ShipDrawing.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
+
+namespace game {
+
+void MainWindow::showReaction(const match::Reaction& reaction)
+{
+    using namespace match::reaction;
+    struct Shower {
+        MainWindow& w;
+        void operator()(const Ignored&) {}
+        void operator()(const ClientArrived&)
+        {
+            w.ui.waitingDotsTimer->setEnabled(false);
+            w.ui.shipChooser->show();
+            w.ui.statusLine->show();
+            w.ui.startButton->show();
+            w.ui.waitingStatus->hide();
+            w.introduceOurselves();
+        }
+        void operator()(const ServerAnswered&) { w.introduceOurselves(); }
+        void operator()(const PeerJoined& joined) { w.showPeerJoined(QString::fromStdU32String(joined.name)); }
+        void operator()(const OpponentFired& shot) { w.showOpponentsShot(shot); }
+        void operator()(const ShotAnswered& answer) { w.showAnswer(answer); }
+        void operator()(const OpponentReady&) { w.showOpponentReady(); }
+        void operator()(const PlayBegins&) { w.showPlayBegins(); }
+        void operator()(const TurnPassed&) { w.showTurn(); }
+        void operator()(const ChatLine& line)
+        {
+            w.appendToLog(w.opponentName() + " -> " + QString::fromStdU32String(line.text));
+        }
+        void operator()(const Defeated& defeat) { w.defeat(defeat.survivors); }
+    };
+    try {
+        std::visit(Shower{*this}, reaction);
+    } catch (const std::out_of_range&) {
+        // A burning-cell table already full: what was done stays done.
+        defeat();
+    }
+}
+
+void MainWindow::defeat(const std::vector<model::shipClass>& survivors)
+{
+    for (const model::shipClass& ship : survivors)
+        drawOnOpponentBoard(ship);
+    message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
+    endProgram();
+}
+
+void MainWindow::showPeerJoined(const QString& name)
+{
+    message(name + " has joined the game!");
+    if (ending())
+        return;
+    ui.gameTypePanel->hide();
+    ui.ownBoardPanel->show();
+    drawField();
+    drawShips(); // ships placed before the name arrived stay on screen
+}
+
+void MainWindow::showOpponentsShot(const match::reaction::OpponentFired& shot)
+{
+    if (shot.outcome == model::ShotOutcome::Miss)
+        gfx::putCell(ui.ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
+    else
+        startBurning(shot.cell.x, shot.cell.y);
+    showTurn();
+    ui.ownBoard->refresh();
+}
+
+void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
+{
+    if (answer.outcome == model::ShotOutcome::Miss) {
+        shotAnimations_.splash(answer.cell.x, answer.cell.y);
+        ui.splashTimer->setEnabled(true);
+        play("miss.wav");
+        return;
+    }
+    const bool sunk = answer.outcome != model::ShotOutcome::Wound;
+    shotAnimations_.explode(answer.cell.x, answer.cell.y, sunk);
+    ui.explosionTimer->setEnabled(true);
+    play("bang.wav");
+    if (!sunk)
+        return;
+    message("You sunk " + opponentName() + "'s ship");
+    if (answer.outcome == model::ShotOutcome::Kayuk && !ending())
+        message("You have defeated " + opponentName() + "\r\nGreat Job!");
+}
+
+void MainWindow::showOpponentReady()
+{
+    statusMessage_ = " " + opponentName() + " is ready to play!";
+    ui.statusLine->setText(statusMessage_ + " .");
+    ui.waitingDotsTimer->setEnabled(true);
+}
+
+void MainWindow::showPlayBegins()
+{
+    ui.waitingDotsTimer->setEnabled(false);
+    ui.opponentBoard->setEnabled(true);
+    showTurn();
+}
+
+} // namespace game

@@ -1,0 +1,123 @@
+#include "match/Match.h"
+
+#include "model/Rules.h"
+
+namespace match {
+
+Match::Match(platform::Random& random) : random_(random)
+{
+}
+
+int Match::fleetCount(int length)
+{
+    return length >= 1 && length <= 4 ? 5 - length : 0;
+}
+
+int Match::shipsLeft(int length) const
+{
+    int left = fleetCount(length);
+    for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
+        if (const model::shipClass* ship = ownFleet_.slot(slot); ship && ship->length == length)
+            --left;
+    return left;
+}
+
+Placement Match::placeShip(model::Cell head, int direction, int length)
+{
+    if (shipsLeft(length) <= 0)
+        return Placement::NoneLeft;
+    if (!model::checkValidity(ownGrid_, head.x, head.y, direction, length))
+        return Placement::Invalid;
+    if (!model::fitsOnBoard(head.x, head.y, direction, length))
+        return Placement::OutOfBounds;
+
+    int slot = 1;
+    while (ownFleet_.slot(slot))
+        ++slot; // a ship is left to place, so a slot is free
+    model::shipClass& ship = ownFleet_.place(slot);
+    ship.setValues(static_cast<std::int16_t>(head.x), static_cast<std::int16_t>(head.y),
+                   static_cast<std::int16_t>(length), static_cast<std::int16_t>(direction));
+    model::writeShip(ownGrid_, ship);
+    return Placement::Placed;
+}
+
+std::optional<model::shipClass> Match::removeShipAt(model::Cell cell)
+{
+    if (ownGrid_.at(cell.x, cell.y) == 0)
+        return std::nullopt;
+    const int slot = ownFleet_.slotWithHead(model::headSearch(ownGrid_, cell.x, cell.y));
+    if (slot == 0)
+        return std::nullopt;
+    model::shipClass ship = *ownFleet_.slot(slot);
+    ownFleet_.release(slot);
+    for (const model::Cell& covered : ship.cells())
+        ownGrid_.set(covered.x, covered.y, 0);
+    return ship;
+}
+
+void Match::startAgainstComputer()
+{
+    mode_ = Mode::SinglePlayer;
+    model::setComputerShips(computerGrid_, computerFleet_, random_);
+    opponentName_ = U"Computer";
+}
+
+void Match::startPlay()
+{
+    setTurn(true, false);
+}
+
+UserShot Match::fireAtComputer(model::Cell cell)
+{
+    aimAt(cell);
+    if (!markShot(cell))
+        return UserShot::AlreadyFired; // the user keeps the move
+    const std::int16_t target = computerGrid_.at(cell.x, cell.y);
+    if (target <= 0 || target >= 5)
+        return UserShot::Miss;
+    const model::Cell head = model::headSearch(computerGrid_, cell.x, cell.y);
+    bool sinks = false;
+    for (int slot = 1; slot <= model::Fleet::kSlots; ++slot) {
+        model::shipClass* ship = computerFleet_.slot(slot);
+        if (ship && ship->headX == head.x && ship->headY == head.y && ship->cripple())
+            sinks = true;
+    }
+    return sinks ? UserShot::Sinks : UserShot::Hit;
+}
+
+ComputerShot Match::computerShoots()
+{
+    const model::Cell cell = computerAim_.takeShot(random_);
+    const model::ShotReport report = shotAtUser(cell);
+    if (report.outcome == model::ShotOutcome::Miss)
+        computerAim_.learnMiss();
+    else if (report.outcome != model::ShotOutcome::Kayuk && report.ship)
+        computerAim_.learnHit(cell, *report.ship, report.outcome == model::ShotOutcome::Dead, random_);
+    return {cell, report.outcome};
+}
+
+void Match::passTurn()
+{
+    setTurn(!yourMove_, !opponentsMove_);
+}
+
+void Match::setTurn(bool yours, bool opponents)
+{
+    yourMove_ = yours;
+    opponentsMove_ = opponents;
+}
+
+bool Match::markShot(model::Cell cell)
+{
+    if (firedAt(cell))
+        return false;
+    shotGrid_.set(cell.x, cell.y, 1);
+    return true;
+}
+
+model::ShotReport Match::shotAtUser(model::Cell cell)
+{
+    return model::applyShot(ownGrid_, ownFleet_, cell.x, cell.y);
+}
+
+} // namespace match

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ai/ComputerAim.h"
+#include "model/Fleet.h"
+#include "model/Grid.h"
+#include "model/Shot.h"
+
+namespace platform {
+class Random;
+}
+
+namespace match {
+
+enum class Mode { SinglePlayer, Network };
+
+// What came of putting a ship on the own board.
+enum class Placement {
+    Placed,
+    Invalid,     // it would touch or overlap another ship
+    OutOfBounds, // it runs off the board
+    NoneLeft,    // every ship of that length is on the board already
+};
+
+// What the user's shot at the computer's fleet did.
+enum class UserShot { AlreadyFired, Miss, Hit, Sinks };
+
+struct ComputerShot {
+    model::Cell cell;
+    model::ShotOutcome outcome;
+};
+
+// One game from the user's side: the boards and fleets, whose move it is and the
+// user's last shot, with the rules of placement and of a game against the computer.
+// It decides; it draws nothing. The network session (NetworkSession) plays the
+// other kind of game on it.
+class Match {
+public:
+    explicit Match(platform::Random& random);
+
+    void setMode(Mode mode) { mode_ = mode; }
+    Mode mode() const { return mode_; }
+    const std::u32string& opponentName() const { return opponentName_; }
+    void setOpponentName(std::u32string name) { opponentName_ = std::move(name); }
+
+    // Placement on the own board.
+    static int fleetCount(int length); // how many ships of a length a fleet has
+    int shipsLeft(int length) const;
+    Placement placeShip(model::Cell head, int direction, int length);
+    // Takes off the ship that covers the cell; the ship it was, if any.
+    std::optional<model::shipClass> removeShipAt(model::Cell cell);
+    bool fleetComplete() const { return ownFleet_.allSet(); }
+
+    // A game against the computer.
+    void startAgainstComputer(); // the computer lays out its fleet
+    void startPlay();            // the user has the first move
+    UserShot fireAtComputer(model::Cell cell);
+    // The computer's move: where it fired and what that did to the user's fleet.
+    ComputerShot computerShoots();
+    bool computerFleetSunk() const { return computerFleet_.allDead(); }
+
+    // Whose move it is. Before play in a network game the two flags say who is
+    // ready: yourMove that the user pressed Start, opponentsMove that the
+    // opponent said it is ready.
+    bool yourMove() const { return yourMove_; }
+    bool opponentsMove() const { return opponentsMove_; }
+    void passTurn();
+    void setTurn(bool yours, bool opponents);
+
+    // The user's last shot, and whether a cell of the opponent's board was fired at.
+    model::Cell lastShot() const { return lastShot_; }
+    bool firedAt(model::Cell cell) const { return shotGrid_.at(cell.x, cell.y) != 0; }
+    // Marks a shot of the user's; false if that cell was fired at before.
+    bool markShot(model::Cell cell);
+    // Remembers the cell the user aimed at last, fired or not.
+    void aimAt(model::Cell cell) { lastShot_ = cell; }
+
+    // A shot lands on the user's fleet, whoever fired it.
+    model::ShotReport shotAtUser(model::Cell cell);
+
+    const model::Grid& ownGrid() const { return ownGrid_; }
+    const model::Fleet& ownFleet() const { return ownFleet_; }
+    const model::Grid& computerGrid() const { return computerGrid_; }
+    const model::Fleet& computerFleet() const { return computerFleet_; }
+    const ai::ComputerAim& computerAim() const { return computerAim_; }
+
+private:
+    platform::Random& random_;
+    Mode mode_ = Mode::SinglePlayer;
+    std::u32string opponentName_;
+    model::Grid ownGrid_, computerGrid_, shotGrid_;
+    model::Fleet ownFleet_, computerFleet_;
+    ai::ComputerAim computerAim_;
+    bool yourMove_ = false;
+    bool opponentsMove_ = false;
+    model::Cell lastShot_{0, 0};
+};
+
+} // namespace match
