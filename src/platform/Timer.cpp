@@ -2,11 +2,12 @@
 
 namespace platform {
 
-Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTick, QObject* parent) : QObject(parent)
+Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTick, QObject* parent)
+    : QObject(parent), onTick_(std::move(onTick))
 {
     timer_.setInterval(intervalMs);
     timer_.setTimerType(Qt::CoarseTimer);
-    connect(&timer_, &QTimer::timeout, this, std::move(onTick));
+    connect(&timer_, &QTimer::timeout, this, [this] { onTick_(); });
     setEnabled(enabled);
 }
 

@@ -16,9 +16,12 @@ public:
     void setEnabled(bool enabled);
     bool enabled() const { return timer_.isActive(); }
     int interval() const { return timer_.interval(); }
+    // One tick now, as if the interval had passed: tests step animations with it.
+    void tick() { onTick_(); }
 
 private:
     QTimer timer_;
+    std::function<void()> onTick_;
 };
 
 } // namespace platform

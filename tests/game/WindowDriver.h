@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QApplication>
 #include <QImage>
-#include <QRadioButton>
+#include <QMouseEvent>
 #include <vector>
 
 #include "game/MainWindow.h"
 #include "model/shipClass.h"
-#include "platform/Surface.h"
-#include "platform/Timer.h"
+#include "support/WindowWidgets.h"
 
 namespace testing_support {
 
@@ -24,25 +24,50 @@ inline const std::vector<Placement> kFleet = {
     {6, 9, model::kHorizontal, 1},
 };
 
-// Drives the window's handlers the way the window system would.
+// Acts on the window as the window system does: clicks, mouse moves and presses on
+// the boards (in the drawing area's pixels), and timer ticks.
 class WindowDriver {
 public:
-    explicit WindowDriver(game::MainWindow& window) : w(window) {}
+    explicit WindowDriver(game::MainWindow& window) : w(window), ui(window) {}
+
+    static void mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // A press or move at a point of a board's drawing area. A disabled board ignores it.
+    static void press(platform::Surface* board, double x, double y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(board, QEvent::MouseButtonPress, QPointF(x, y) + framed, button);
+        mouse(board, QEvent::MouseButtonRelease, QPointF(x, y) + framed, button);
+    }
+    static void move(platform::Surface* board, double x, double y)
+    {
+        mouse(board, QEvent::MouseMove, QPointF(x, y) + framed, Qt::NoButton);
+    }
 
     void startSinglePlayer()
     {
-        w.ui.singlePlayerChoice->setChecked(true);
-        w.onBeginClicked();
+        ui.singlePlayerChoice->setChecked(true);
+        ui.beginButton->click();
     }
 
     QRadioButton* choice(int length) const
     {
         switch (length) {
-        case 4: return w.ui.battleshipChoice;
-        case 3: return w.ui.cruiserChoice;
-        case 2: return w.ui.submarineChoice;
-        default: return w.ui.destroyerChoice;
+        case 4: return ui.battleshipChoice;
+        case 3: return ui.cruiserChoice;
+        case 2: return ui.submarineChoice;
+        default: return ui.destroyerChoice;
         }
+    }
+
+    bool outlineVertical() const
+    {
+        const QRect outline = ui.placementOutline->geometry();
+        return outline.width() < outline.height();
     }
 
     // Moves the outline so that its head lies on (x, y), turned to `direction`, and clicks.
@@ -50,14 +75,14 @@ public:
     {
         choice(ship.length)->setChecked(true);
         const bool wantVertical = ship.direction == model::kVertical && ship.length > 1;
-        if ((w.outlineWidth < w.outlineHeight) != wantVertical)
-            w.onOwnBoardPressed(Qt::RightButton, 0, 0);
+        if (outlineVertical() != wantVertical)
+            press(ui.ownBoard, 0, 0, Qt::RightButton);
         // The outline is centred on the pointer: aim at the middle of the ship.
         const double along = 30.0 * ship.length / 2;
         const double x = wantVertical ? 30 * ship.x + 15 : 30 * ship.x + along;
         const double y = wantVertical ? 30 * ship.y + along : 30 * ship.y + 15;
-        w.onOwnBoardMouseMove(x, y);
-        w.onOwnBoardPressed(Qt::LeftButton, x, y);
+        move(ui.ownBoard, x, y);
+        press(ui.ownBoard, x, y);
     }
 
     void placeFleet(const std::vector<Placement>& fleet = kFleet)
@@ -66,32 +91,39 @@ public:
             place(ship);
     }
 
-    // Ticks a running timer's handler, at most `times` times, while it runs.
-    void tick(platform::Timer* timer, void (game::MainWindow::*handler)(), int times)
+    // Ticks a timer, at most `times` times, while it runs.
+    static void tick(platform::Timer* timer, int times)
     {
         for (int i = 0; i < times && timer->enabled(); ++i)
-            (w.*handler)();
+            timer->tick();
     }
 
     // Runs the user's shot animation to its end (and the computer's reply inside it).
     void finishShotAnimation()
     {
-        tick(w.ui.explosionTimer, &game::MainWindow::onExplosionTick, 19);
-        tick(w.ui.splashTimer, &game::MainWindow::onSplashTick, 4);
+        tick(ui.explosionTimer, 19);
+        tick(ui.splashTimer, 4);
     }
+
+    // Fires at a cell of the opponent's board.
+    void fireAt(int x, int y) { press(ui.opponentBoard, 30 * x + 15, 30 * y + 15); }
 
     void shootAt(int x, int y)
     {
-        w.fireAt(30 * x + 15, 30 * y + 15);
+        fireAt(x, y);
         finishShotAnimation();
     }
 
-    QImage cell(const platform::Surface* surface, int x, int y) const
+    static QImage cell(const platform::Surface* surface, int x, int y)
     {
         return surface->image().copy(30 * x, 30 * y, 30, 30);
     }
 
     game::MainWindow& w;
+    WindowWidgets ui;
+
+private:
+    static inline const QPointF framed{platform::Surface::kFrame, platform::Surface::kFrame};
 };
 
 } // namespace testing_support

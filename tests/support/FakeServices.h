@@ -65,10 +65,11 @@ struct FakeServices {
     std::string userName = "tester";
     net::LinkSettings wire;
     std::function<std::chrono::milliseconds()> clock;
+    std::uint16_t port = 1234;
 
     game::Services services()
     {
-        return {dialogs, sound, random, lifetime, [this] { return userName; }, wire, clock};
+        return {dialogs, sound, random, lifetime, [this] { return userName; }, wire, clock, port};
     }
 };
 
