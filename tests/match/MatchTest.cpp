@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "FleetLayout.h"
+#include "match/Match.h"
+#include "platform/Random.h"
+
+namespace {
+
+using match::Match;
+using match::Placement;
+using match::UserShot;
+using testing_support::kCoreFleet;
+
+class MatchTest : public ::testing::Test {
+protected:
+    platform::ClockRandom random;
+    Match match{random};
+};
+
+TEST_F(MatchTest, PlacementRefusesWhatTheRulesForbid)
+{
+    match.placeShip({3, 3}, model::kHorizontal, 2);
+    struct Case {
+        const char* what;
+        model::Cell head;
+        int direction, length;
+        Placement expected;
+    } cases[] = {
+        {"touching at a corner", {5, 4}, model::kHorizontal, 1, Placement::Invalid},
+        {"overlapping", {4, 2}, model::kVertical, 3, Placement::Invalid},
+        {"off the right edge", {8, 6}, model::kHorizontal, 3, Placement::OutOfBounds},
+        {"off the bottom edge", {0, 8}, model::kVertical, 4, Placement::OutOfBounds},
+        {"one cell apart", {6, 3}, model::kHorizontal, 4, Placement::Placed},
+        {"a second battleship", {0, 9}, model::kHorizontal, 4, Placement::NoneLeft},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(match.placeShip(c.head, c.direction, c.length), c.expected) << c.what;
+    EXPECT_EQ(match.shipsLeft(4), 0);
+    EXPECT_EQ(match.shipsLeft(2), 2);
+    EXPECT_EQ(match.ownFleet().slot(1)->length, 2) << "slots fill in order";
+    EXPECT_EQ(match.ownFleet().slot(2)->length, 4);
+}
+
+TEST_F(MatchTest, RemovingAShipFreesItsCellsAndItsCount)
+{
+    testing_support::placeFleet(match);
+    ASSERT_TRUE(match.fleetComplete());
+    for (int length = 1; length <= 4; ++length)
+        EXPECT_EQ(match.shipsLeft(length), 0) << length;
+
+    EXPECT_FALSE(match.removeShipAt({9, 9})) << "water";
+    const auto removed = match.removeShipAt({0, 4}); // the tail of the vertical cruiser
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->headX, 0);
+    EXPECT_EQ(removed->headY, 2);
+    EXPECT_EQ(removed->length, 3);
+    EXPECT_FALSE(match.fleetComplete());
+    EXPECT_EQ(match.shipsLeft(3), 1);
+    for (int y = 2; y <= 4; ++y)
+        EXPECT_EQ(match.ownGrid().at(0, y), 0);
+    EXPECT_EQ(match.placeShip({0, 2}, model::kVertical, 3), Placement::Placed) << "its slot is free again";
+    EXPECT_TRUE(match.fleetComplete());
+}
+
+TEST_F(MatchTest, TheUsersShotsAtTheComputer)
+{
+    match.startAgainstComputer();
+    EXPECT_EQ(match.opponentName(), U"Computer");
+    match.startPlay();
+    EXPECT_TRUE(match.yourMove());
+    EXPECT_FALSE(match.opponentsMove());
+
+    std::vector<model::Cell> water, ships;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            (match.computerGrid().at(x, y) == 0 ? water : ships).push_back({x, y});
+    ASSERT_EQ(ships.size(), 20u);
+
+    EXPECT_EQ(match.fireAtComputer(water.front()), UserShot::Miss);
+    EXPECT_EQ(match.lastShot(), water.front());
+    EXPECT_EQ(match.fireAtComputer(water.front()), UserShot::AlreadyFired);
+
+    int sunk = 0;
+    for (const model::Cell& cell : ships) {
+        EXPECT_FALSE(match.computerFleetSunk());
+        const UserShot shot = match.fireAtComputer(cell);
+        ASSERT_NE(shot, UserShot::Miss);
+        sunk += shot == UserShot::Sinks;
+    }
+    EXPECT_EQ(sunk, 10);
+    EXPECT_TRUE(match.computerFleetSunk());
+    EXPECT_TRUE(match.yourMove()) << "shots do not pass the move: the window does after the animation";
+}
+
+TEST_F(MatchTest, TheComputerShootsUntilTheUsersFleetIsSunk)
+{
+    testing_support::placeFleet(match);
+    match.startAgainstComputer();
+    int misses = 0, wounds = 0, deaths = 0;
+    model::ShotOutcome last{};
+    for (int shot = 0; shot < 100 && last != model::ShotOutcome::Kayuk; ++shot) {
+        const match::ComputerShot fired = match.computerShoots();
+        last = fired.outcome;
+        misses += last == model::ShotOutcome::Miss;
+        wounds += last == model::ShotOutcome::Wound;
+        deaths += last == model::ShotOutcome::Dead;
+    }
+    EXPECT_EQ(last, model::ShotOutcome::Kayuk);
+    EXPECT_EQ(deaths, 9) << "the tenth ship sinking is the end";
+    EXPECT_EQ(wounds, 10);
+    EXPECT_LE(misses, 80);
+    EXPECT_TRUE(match.ownFleet().allDead());
+}
+
+TEST_F(MatchTest, PassingTheTurnSwapsBothSides)
+{
+    match.setTurn(true, false);
+    match.passTurn();
+    EXPECT_FALSE(match.yourMove());
+    EXPECT_TRUE(match.opponentsMove());
+    match.passTurn();
+    EXPECT_TRUE(match.yourMove());
+}
+
+} // namespace
