@@ -31,15 +31,4 @@ void MainWindow::startBurning(int x, int y)
     ui.fireTimer->setEnabled(true);
 }
 
-void MainWindow::onFireTick()
-{
-    if (!fireSpots_.tick(*ui.ownBoard, pictures_))
-        ui.fireTimer->setEnabled(false);
-}
-
-void MainWindow::onRadarTick()
-{
-    radarSweep_.tick(*ui.radar, pictures_);
-}
-
 } // namespace game

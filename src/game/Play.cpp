@@ -1,5 +1,6 @@
 // The play stage: whose turn it is, the user's shots at the opponent's board,
-// their explosion and splash, and the blinking status line.
+// their explosion and splash, the blinking status line, and the burning cells and
+// the radar that run through play.
 #include <QLabel>
 
 #include "game/MainWindow.h"
@@ -128,6 +129,17 @@ void MainWindow::blinkStatusLine()
 {
     const bool teal = ui.statusLine->palette().color(QPalette::Window) == kTeal;
     setBackground(ui.statusLine, teal ? kLightBlue : kTeal);
+}
+
+void MainWindow::onFireTick()
+{
+    if (!fireSpots_.tick(*ui.ownBoard, pictures_))
+        ui.fireTimer->setEnabled(false);
+}
+
+void MainWindow::onRadarTick()
+{
+    radarSweep_.tick(*ui.radar, pictures_);
 }
 
 } // namespace game
