@@ -10,9 +10,8 @@ using namespace testing_support;
 
 namespace {
 
-bool anyTimerRuns(const game::MainWindow& window)
+bool anyTimerRuns(const WindowWidgets& ui)
 {
-    const auto& ui = window.ui;
     for (const platform::Timer* timer : {ui.blinkTimer, ui.radarTimer, ui.splashTimer, ui.fireTimer, ui.explosionTimer, ui.waitingDotsTimer})
         if (timer->enabled())
             return true;
@@ -25,7 +24,7 @@ void expectQuitAndStillness(RawMatch& match, const QString& quitBox)
     ASSERT_TRUE(eventually([&] { return match.player.ended(); }));
     EXPECT_EQ(match.player.fakes.quits, 1);
     EXPECT_EQ(match.boxes().back(), quitBox);
-    EXPECT_FALSE(anyTimerRuns(match.window()));
+    EXPECT_FALSE(anyTimerRuns(match.ui));
     const QStringList boxes = match.boxes();
     EXPECT_FALSE(eventually([&] { return match.boxes() != boxes; }, 200)) << "no box after the quit box";
 }
@@ -50,7 +49,7 @@ std::vector<StageCase> stageCases()
     const auto duringMove = [](RawMatch& m) {
         ASSERT_NO_FATAL_FAILURE(m.handshake());
         ASSERT_NO_FATAL_FAILURE(m.windowMovesFirst());
-        m.window().fireAt(15, 15);
+        m.player.driver.fireAt(0, 0);
         ASSERT_TRUE(m.peer.receives("Shot:0,0"));
     };
     return {
@@ -128,13 +127,13 @@ TEST_P(PeerLeavesDuringAnEndBox, QuitsFromInsideTheBox)
         quitInsideTheBox = eventually([&] { return match.player.ended(); });
     };
 
-    match.window().fireAt(15, 15);
+    match.player.driver.fireAt(0, 0);
     ASSERT_TRUE(match.peer.receives("Shot:0,0"));
     match.peer.send(GetParam().answer);
     ASSERT_NO_FATAL_FAILURE(expectQuitAndStillness(match, kQuit));
     EXPECT_TRUE(quitInsideTheBox);
     EXPECT_EQ(match.boxes(), GetParam().boxes);
-    EXPECT_FALSE(match.window().ui.explosionTimer->enabled());
+    EXPECT_FALSE(match.ui.explosionTimer->enabled());
 }
 
 TEST(SecondClient, IsNotTakenAndTheFirstGameGoesOn)
@@ -142,12 +141,12 @@ TEST(SecondClient, IsNotTakenAndTheFirstGameGoesOn)
     RawMatch match(Role::Server);
     ASSERT_NO_FATAL_FAILURE(match.handshake());
     RawPeer intruder;
-    intruder.connectTo(match.window().port);
+    intruder.connectTo(match.player.port);
     EXPECT_TRUE(intruder.droppedByWindow());
     EXPECT_EQ(intruder.unread(), "");
 
     match.peer.send("Message:still here");
-    ASSERT_TRUE(eventually([&] { return !match.window().ui.chatLog->toPlainText().isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !match.ui.chatLog->toPlainText().isEmpty(); }));
     ASSERT_NO_FATAL_FAILURE(match.windowMovesFirst());
     ASSERT_NO_FATAL_FAILURE(match.windowFires({0, 0}));
     EXPECT_EQ(match.boxes(), QStringList{"Rex has joined the game!"});
@@ -156,12 +155,11 @@ TEST(SecondClient, IsNotTakenAndTheFirstGameGoesOn)
 
 TEST(SecondClient, OfTwoKnockingAtOnceOnlyOneIsTaken)
 {
-    Player server("Anna");
-    const quint16 port = freePort();
-    server.serve(port);
+    Player server("Anna", freePort());
+    server.serve();
     RawPeer first, second;
-    first.connectTo(port);
-    second.connectTo(port);
+    first.connectTo(server.port);
+    second.connectTo(server.port);
 
     ASSERT_TRUE(eventually([&] { return first.dropped() || second.dropped(); }));
     RawPeer& taken = first.dropped() ? second : first;

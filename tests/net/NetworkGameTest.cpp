@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "NetworkPlayers.h"
+#include "gfx/PictureSet.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
@@ -20,7 +21,7 @@ std::vector<model::Cell> shipCells(const game::MainWindow& window)
     std::vector<model::Cell> cells;
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y)
-            if (window.playerGrid.at(x, y) > 0)
+            if (window.match().ownGrid().at(x, y) > 0)
                 cells.push_back({x, y});
     return cells;
 }
@@ -30,7 +31,7 @@ std::vector<model::Cell> waterCells(const game::MainWindow& window)
     std::vector<model::Cell> cells;
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y)
-            if (window.playerGrid.at(x, y) == 0)
+            if (window.match().ownGrid().at(x, y) == 0)
                 cells.push_back({x, y});
     return cells;
 }
@@ -47,11 +48,11 @@ TEST(NetworkGame, HandshakeNamesAndBoards)
     EXPECT_EQ(server.fakes.dialogs.messages, QStringList{"Ben has joined the game!"});
     EXPECT_EQ(client.fakes.dialogs.messages, QStringList{"Anna has joined the game!"});
     for (Player* player : {&server, &client}) {
-        EXPECT_TRUE(player->window.ui.gameTypePanel->isHidden());
-        EXPECT_FALSE(player->window.ui.ownBoardPanel->isHidden());
-        EXPECT_FALSE(player->window.ui.shipChooser->isHidden());
-        EXPECT_FALSE(player->window.ui.waitingDotsTimer->enabled());
-        EXPECT_TRUE(player->window.ui.waitingStatus->isHidden());
+        EXPECT_TRUE(player->ui.gameTypePanel->isHidden());
+        EXPECT_FALSE(player->ui.ownBoardPanel->isHidden());
+        EXPECT_FALSE(player->ui.shipChooser->isHidden());
+        EXPECT_FALSE(player->ui.waitingDotsTimer->enabled());
+        EXPECT_TRUE(player->ui.waitingStatus->isHidden());
     }
 }
 
@@ -63,24 +64,22 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
     Player& client = *pair.client;
 
     // The server is ready first; the client, pressing Start second, moves first.
-    server.window.onStartClicked();
-    EXPECT_EQ(server.window.ui.statusLine->text(), " Ben is still not ready, please wait .");
-    ASSERT_TRUE(eventually([&] { return client.window.ui.statusLine->text() == " Anna is ready to play! ."; }));
-    client.window.onStartClicked();
-    EXPECT_EQ(client.window.ui.statusLine->text(), "It is your turn!");
-    ASSERT_TRUE(eventually([&] { return server.window.ui.statusLine->text() == "It is Ben's turn!"; }));
-    EXPECT_FALSE(server.window.ui.opponentBoard->isEnabled());
+    server.start();
+    EXPECT_EQ(server.ui.statusLine->text(), " Ben is still not ready, please wait .");
+    ASSERT_TRUE(eventually([&] { return client.ui.statusLine->text() == " Anna is ready to play! ."; }));
+    client.start();
+    EXPECT_EQ(client.ui.statusLine->text(), "It is your turn!");
+    ASSERT_TRUE(eventually([&] { return server.ui.statusLine->text() == "It is Ben's turn!"; }));
+    EXPECT_FALSE(server.ui.opponentBoard->isEnabled());
 
     // Chat both ways, colons and commas included.
-    client.window.ui.chatInput->setText("hello: Anna, ready?");
-    client.window.onChatKeyPress(13);
-    ASSERT_TRUE(eventually([&] { return !server.window.ui.chatLog->toPlainText().isEmpty(); }));
-    EXPECT_EQ(server.window.ui.chatLog->toPlainText(), "Ben -> hello: Anna, ready?");
-    server.window.ui.chatInput->setText("always");
-    server.window.onChatKeyPress(13);
-    ASSERT_TRUE(eventually([&] { return client.window.ui.chatLog->toPlainText().contains("Anna ->"); }));
-    EXPECT_EQ(client.window.ui.chatLog->toPlainText(), "You -> hello: Anna, ready?\nAnna -> always");
-    EXPECT_TRUE(client.window.ui.chatInput->text().isEmpty());
+    client.chat("hello: Anna, ready?");
+    ASSERT_TRUE(eventually([&] { return !server.ui.chatLog->toPlainText().isEmpty(); }));
+    EXPECT_EQ(server.ui.chatLog->toPlainText(), "Ben -> hello: Anna, ready?");
+    server.chat("always");
+    ASSERT_TRUE(eventually([&] { return client.ui.chatLog->toPlainText().contains("Anna ->"); }));
+    EXPECT_EQ(client.ui.chatLog->toPlainText(), "You -> hello: Anna, ready?\nAnna -> always");
+    EXPECT_TRUE(client.ui.chatInput->text().isEmpty());
 
     // The client sinks the server's fleet; the server only ever hits water.
     const std::vector<model::Cell> targets = shipCells(server.window);
@@ -100,7 +99,7 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
     EXPECT_EQ(client.fakes.dialogs.messages.back(), "Anna has quit his game!");
     // The loser was shown where the winner's ships were.
     for (const model::Cell& cell : shipCells(client.window))
-        EXPECT_NE(server.window.ui.opponentBoard->shown().copy(30 * cell.x, 30 * cell.y, 30, 30), server.window.pictures.tile);
+        EXPECT_NE(server.ui.opponentBoard->shown().copy(30 * cell.x, 30 * cell.y, 30, 30), gfx::PictureSet::shared().tile);
     EXPECT_TRUE(server.fakes.sound.played.contains("miss.wav"));
     EXPECT_TRUE(client.fakes.sound.played.contains("sunk.wav"));
 }

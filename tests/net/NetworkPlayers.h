@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
@@ -39,60 +40,86 @@ inline bool eventually(const std::function<bool()>& condition, int milliseconds 
     return QTest::qWaitFor(condition, milliseconds);
 }
 
-// One program of a network game: its window with recording services.
+// The opponent's name as the window shows it.
+inline QString opponentName(const game::MainWindow& window)
+{
+    return QString::fromStdU32String(window.match().opponentName());
+}
+
+// One program of a network game: its window with recording services. The game's
+// port comes with the services, so it is fixed before the window is made.
 struct Player {
-    explicit Player(const QString& name, net::LinkSettings wire = {}) : fakes(wire)
+    explicit Player(const QString& name, quint16 gamePort, net::LinkSettings wire = {}) : port(gamePort), fakes(wire)
     {
         fakes.dialogs.answers.push_back(name);
     }
 
-    void serve(quint16 port)
+    // Waits for a client on the port.
+    void serve()
     {
-        window.port = port;
-        window.ui.serverChoice->setChecked(true);
-        window.onBeginClicked();
+        ui.serverChoice->setChecked(true);
+        ui.beginButton->click();
     }
 
-    void join(quint16 port, const QString& host = "127.0.0.1")
+    // Joins the server on the port.
+    void join(const QString& host = "127.0.0.1")
     {
-        window.port = port;
-        window.ui.clientChoice->setChecked(true);
-        window.ui.serverAddress->setText(host);
-        window.onBeginClicked();
+        ui.clientChoice->setChecked(true);
+        ui.serverAddress->setText(host);
+        ui.beginButton->click();
+    }
+
+    // Presses Start, which only a complete fleet enables.
+    void start()
+    {
+        EXPECT_TRUE(ui.startButton->isEnabled());
+        ui.startButton->click();
+    }
+
+    // Types a chat line and presses Return.
+    void chat(const QString& line)
+    {
+        ui.chatInput->setText(line);
+        QTest::keyClick(ui.chatInput, Qt::Key_Return);
     }
 
     bool ended() const { return fakes.quits > 0; }
 
+    quint16 port;
     FakeServices fakes;
-    game::MainWindow window{fakes.services()};
+    game::MainWindow window{[this] {
+        fakes.port = port;
+        return fakes.services();
+    }()};
     WindowDriver driver{window};
+    WindowWidgets& ui = driver.ui;
 };
 
 // Fires at `cell` and waits for the answer and the end of its animation.
 inline void fire(Player& shooter, Player& target, model::Cell cell)
 {
-    ASSERT_TRUE(shooter.window.ui.opponentBoard->isEnabled());
-    shooter.window.fireAt(30 * cell.x + 15, 30 * cell.y + 15);
-    EXPECT_FALSE(shooter.window.ui.opponentBoard->isEnabled()) << "the move passes as the shot leaves";
-    ASSERT_TRUE(eventually([&] { return !shooter.window.awaitingResult || shooter.ended(); }));
+    ASSERT_TRUE(shooter.ui.opponentBoard->isEnabled());
+    shooter.driver.fireAt(cell.x, cell.y);
+    EXPECT_FALSE(shooter.ui.opponentBoard->isEnabled()) << "the move passes as the shot leaves";
+    ASSERT_TRUE(eventually([&] { return !shooter.window.session().awaitingResult() || shooter.ended(); }));
     shooter.driver.finishShotAnimation();
     if (!shooter.ended() && !target.ended()) {
-        ASSERT_TRUE(eventually([&] { return target.window.ui.opponentBoard->isEnabled() || target.ended(); }));
+        ASSERT_TRUE(eventually([&] { return target.ui.opponentBoard->isEnabled() || target.ended(); }));
     }
 }
 
 // Server and client joined over loopback, names exchanged.
 struct ConnectedPair {
-    ConnectedPair() : port(freePort())
+    ConnectedPair()
     {
-        server->serve(port);
-        client->join(port);
+        server->serve();
+        client->join();
     }
 
     bool namesExchanged()
     {
         return eventually([this] {
-            return server->window.opponentName == "Ben" && client->window.opponentName == "Anna";
+            return server->window.match().opponentName() == U"Ben" && client->window.match().opponentName() == U"Anna";
         });
     }
 
@@ -106,9 +133,9 @@ struct ConnectedPair {
         return true;
     }
 
-    quint16 port;
-    std::unique_ptr<Player> server = std::make_unique<Player>("Anna");
-    std::unique_ptr<Player> client = std::make_unique<Player>("Ben");
+    quint16 port = freePort();
+    std::unique_ptr<Player> server = std::make_unique<Player>("Anna", port);
+    std::unique_ptr<Player> client = std::make_unique<Player>("Ben", port);
 };
 
 } // namespace testing_support

@@ -49,7 +49,7 @@ TEST(PeerSilence, HeartbeatsKeepAQuietFramingPeerInTheGame)
     FramingPeerMatch match;
     ASSERT_NO_FATAL_FAILURE(match.switchToFraming());
     match.peer.send("User:Rex" + kMark);
-    ASSERT_TRUE(eventually([&] { return match.window().opponentName == "Rex"; }));
+    ASSERT_TRUE(eventually([&] { return match.window().match().opponentName() == U"Rex"; }));
     for (int beat = 0; beat < 30; ++beat) { // longer than the limit
         match.peer.send(kMark);
         QTest::qWait(50);
@@ -72,7 +72,7 @@ TEST(PeerSilence, AnOpenBoxDoesNotMakeALivePeerLookSilent)
         }
     };
     match.peer.send("User:Rex" + kMark);
-    ASSERT_TRUE(eventually([&] { return match.window().opponentName == "Rex"; }));
+    ASSERT_TRUE(eventually([&] { return match.window().match().opponentName() == U"Rex"; }));
     EXPECT_FALSE(match.player.ended());
 }
 
@@ -90,8 +90,8 @@ TEST(PeerSilence, EveryGameConnectionKeepsTcpKeepaliveWithShortIntervals)
         SCOPED_TRACE(roleName(role));
         RawMatch match(role);
         ASSERT_NO_FATAL_FAILURE(match.connect());
-        ASSERT_TRUE(eventually([&] { return match.window().ui.socket->isConnected(); }));
-        const qintptr socket = match.window().ui.socket->descriptor();
+        ASSERT_TRUE(eventually([&] { return match.ui.socket->isConnected(); }));
+        const qintptr socket = match.ui.socket->descriptor();
         EXPECT_EQ(tcpOption(socket, SOL_SOCKET, SO_KEEPALIVE), 1);
         const int idle = tcpOption(socket, IPPROTO_TCP, TCP_KEEPIDLE);
         const int interval = tcpOption(socket, IPPROTO_TCP, TCP_KEEPINTVL);

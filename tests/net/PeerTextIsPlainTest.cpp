@@ -26,15 +26,15 @@ TEST(PeerText, ARichTextNameIsShownLiterally)
     EXPECT_EQ(match.boxes(), QStringList{kRichName + " has joined the game!"});
 
     ASSERT_NO_FATAL_FAILURE(match.windowStarts());
-    QLabel* state = match.window().ui.statusLine;
+    QLabel* state = match.ui.statusLine;
     EXPECT_EQ(state->text(), " " + kRichName + " is still not ready, please wait .");
     EXPECT_EQ(state->textFormat(), Qt::PlainText);
 
     match.peer.send(net::kInfoReady);
     ASSERT_TRUE(eventually([&] { return state->text() == "It is " + kRichName + "'s turn!"; }));
     match.peer.send("Message:<i>hi</i>");
-    ASSERT_TRUE(eventually([&] { return !match.window().ui.chatLog->toPlainText().isEmpty(); }));
-    EXPECT_EQ(match.window().ui.chatLog->toPlainText(), kRichName + " -> <i>hi</i>");
+    ASSERT_TRUE(eventually([&] { return !match.ui.chatLog->toPlainText().isEmpty(); }));
+    EXPECT_EQ(match.ui.chatLog->toPlainText(), kRichName + " -> <i>hi</i>");
 }
 
 // The real box: found while it is open, checked and closed. A second timer closes

@@ -58,8 +58,9 @@ inline std::string shotAt(model::Cell cell)
 // The window of user "Anna" against a raw peer called "Rex". The steps check
 // every byte the window sends on the way; call them under ASSERT_NO_FATAL_FAILURE.
 struct RawMatch {
+    // A client window joins the peer's port; a server window waits on a free one.
     explicit RawMatch(Role windowRole, const QString& windowUser = "Anna", net::LinkSettings wire = {})
-        : role(windowRole), player(windowUser, wire)
+        : role(windowRole), player(windowUser, role == Role::Server ? freePort() : peer.listen(), wire)
     {
     }
 
@@ -70,11 +71,10 @@ struct RawMatch {
     void connect()
     {
         if (role == Role::Server) {
-            const quint16 port = freePort();
-            player.serve(port);
-            peer.connectTo(port);
+            player.serve();
+            peer.connectTo(player.port);
         } else {
-            player.join(peer.listen());
+            player.join();
         }
         ASSERT_TRUE(peer.connected());
     }
@@ -96,7 +96,7 @@ struct RawMatch {
     {
         ASSERT_TRUE(peer.receives(windowUserBytes));
         peer.send(peerUserBytes);
-        ASSERT_TRUE(eventually([this] { return !window().opponentName.isEmpty(); }));
+        ASSERT_TRUE(eventually([this] { return !window().match().opponentName().empty(); }));
     }
 
     void handshake()
@@ -110,19 +110,19 @@ struct RawMatch {
     void windowStarts()
     {
         player.driver.placeFleet();
-        window().onStartClicked();
+        player.start();
         ASSERT_TRUE(peer.receives(net::kInfoReady));
     }
 
     bool windowHasTheMove()
     {
-        return window().ui.opponentBoard->isEnabled() && window().ui.statusLine->text() == "It is your turn!";
+        return player.ui.opponentBoard->isEnabled() && player.ui.statusLine->text() == "It is your turn!";
     }
 
     bool peerHasTheMove()
     {
-        return !window().ui.opponentBoard->isEnabled() &&
-               window().ui.statusLine->text() == "It is " + window().opponentName + "'s turn!";
+        return !player.ui.opponentBoard->isEnabled() &&
+               player.ui.statusLine->text() == "It is " + opponentName(window()) + "'s turn!";
     }
 
     // The window is ready first, so the peer's "Info:Ready" gives the peer the
@@ -142,8 +142,8 @@ struct RawMatch {
     {
         player.driver.placeFleet();
         peer.send(net::kInfoReady);
-        ASSERT_TRUE(eventually([this] { return window().opponentTurn; }));
-        window().onStartClicked();
+        ASSERT_TRUE(eventually([this] { return window().match().opponentsMove(); }));
+        player.start();
         ASSERT_TRUE(peer.receives(net::kInfoReady));
         ASSERT_TRUE(windowHasTheMove());
     }
@@ -160,15 +160,16 @@ struct RawMatch {
     void windowFires(model::Cell cell, std::string_view answer = "Result:Miss")
     {
         ASSERT_TRUE(windowHasTheMove());
-        window().fireAt(30 * cell.x + 15, 30 * cell.y + 15);
+        player.driver.fireAt(cell.x, cell.y);
         ASSERT_TRUE(peer.receives(shotAt(cell)));
         peer.send(answer);
-        ASSERT_TRUE(eventually([this] { return !window().awaitingResult; }));
+        ASSERT_TRUE(eventually([this] { return !window().session().awaitingResult(); }));
     }
 
     Role role;
-    Player player;
     RawPeer peer;
+    Player player;
+    WindowWidgets& ui = player.ui;
 };
 
 // The cells of the board in reading order, for shots whose answer does not matter.

@@ -28,19 +28,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 bool hasTheMove(Player& player)
 {
-    return player.window.ui.opponentBoard->isEnabled() && player.window.ui.statusLine->text() == "It is your turn!";
+    return player.ui.opponentBoard->isEnabled() && player.ui.statusLine->text() == "It is your turn!";
 }
 
 bool waitsFor(Player& player, const QString& opponent)
 {
-    return !player.window.ui.opponentBoard->isEnabled() &&
-           player.window.ui.statusLine->text() == "It is " + opponent + "'s turn!";
+    return !player.ui.opponentBoard->isEnabled() &&
+           player.ui.statusLine->text() == "It is " + opponent + "'s turn!";
 }
 
 void pressStartSecond(Player& second)
 {
-    ASSERT_TRUE(eventually([&] { return second.window.opponentTurn; }));
-    second.window.onStartClicked();
+    ASSERT_TRUE(eventually([&] { return second.window.match().opponentsMove(); }));
+    second.start();
 }
 
 TEST_P(FirstMove, GoesToExactlyOneSideAndTheMovesAlternate)
@@ -52,15 +52,15 @@ TEST_P(FirstMove, GoesToExactlyOneSideAndTheMovesAlternate)
 
     switch (GetParam().order) {
     case StartOrder::BothBeforeEitherHears: // no event is handled in between
-        server.window.onStartClicked();
-        client.window.onStartClicked();
+        server.start();
+        client.start();
         break;
     case StartOrder::ServerFirst:
-        server.window.onStartClicked();
+        server.start();
         ASSERT_NO_FATAL_FAILURE(pressStartSecond(client));
         break;
     case StartOrder::ClientFirst:
-        client.window.onStartClicked();
+        client.start();
         ASSERT_NO_FATAL_FAILURE(pressStartSecond(server));
         break;
     }

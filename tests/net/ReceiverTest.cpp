@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RawMatch.h"
+#include "platform/Surface.h"
 #include "platform/Timer.h"
 
 using namespace testing_support;
@@ -37,20 +38,20 @@ TEST_F(ReceiverTest, HandlesMessagesJoinedInOneArrivalInTheirOrder)
     EXPECT_TRUE(match.peer.receives("Result:Miss"));
     ASSERT_TRUE(eventually([&] { return match.windowHasTheMove(); }));
 
-    match.window().fireAt(15, 15);
+    match.player.driver.fireAt(0, 0);
     ASSERT_TRUE(match.peer.receives("Shot:0,0"));
     match.peer.send("Result:MissShot:0,3"); // the answer, then the peer's next shot
     EXPECT_TRUE(match.peer.receives("Result:Wound"));
     ASSERT_TRUE(eventually([&] { return match.windowHasTheMove(); }));
     EXPECT_TRUE(match.player.fakes.sound.played.contains("miss.wav"));
-    EXPECT_EQ(match.window().playerGrid.at(0, 3), 3 + 4);
+    EXPECT_EQ(match.window().match().ownGrid().at(0, 3), 3 + 4);
 }
 
 TEST_F(ReceiverTest, WaitsForTheRestOfAMessageSplitOverTwoArrivals)
 {
     ASSERT_NO_FATAL_FAILURE(match.windowStarts());
     match.peer.send("Info:Rea");
-    EXPECT_FALSE(eventually([&] { return match.window().opponentTurn || match.player.ended(); }, 150))
+    EXPECT_FALSE(eventually([&] { return match.window().match().opponentsMove() || match.player.ended(); }, 150))
         << "half a Ready is no Ready";
     match.peer.send("dy");
     ASSERT_TRUE(eventually([&] { return match.peerHasTheMove(); }));
@@ -61,14 +62,14 @@ TEST_F(ReceiverTest, WaitsForTheRestOfAMessageSplitOverTwoArrivals)
     EXPECT_TRUE(match.peer.receives("Result:Wound"));
     ASSERT_TRUE(eventually([&] { return match.windowHasTheMove(); }));
 
-    match.window().fireAt(15, 15);
+    match.player.driver.fireAt(0, 0);
     ASSERT_TRUE(match.peer.receives("Shot:0,0"));
     match.peer.send("Result:Wo");
     EXPECT_TRUE(match.peer.staysQuiet());
-    EXPECT_TRUE(match.window().awaitingResult);
+    EXPECT_TRUE(match.window().session().awaitingResult());
     match.peer.send("und");
-    ASSERT_TRUE(eventually([&] { return !match.window().awaitingResult; }));
-    EXPECT_TRUE(match.window().ui.explosionTimer->enabled());
+    ASSERT_TRUE(eventually([&] { return !match.window().session().awaitingResult(); }));
+    EXPECT_TRUE(match.ui.explosionTimer->enabled());
 }
 
 TEST(Receiver, OnlyTheFirstColonSeparatesInNamesAndChat)
@@ -77,12 +78,12 @@ TEST(Receiver, OnlyTheFirstColonSeparatesInNamesAndChat)
     ASSERT_NO_FATAL_FAILURE(match.connect());
     ASSERT_NO_FATAL_FAILURE(match.exchangeStatus());
     ASSERT_NO_FATAL_FAILURE(match.exchangeNames("User:Anna", "User:Sir: Al"));
-    EXPECT_EQ(match.window().opponentName, "Sir: Al");
+    EXPECT_EQ(opponentName(match.window()), "Sir: Al");
     EXPECT_EQ(match.boxes(), QStringList{"Sir: Al has joined the game!"});
 
     match.peer.send("Message:at 10:30: fire, then run");
-    ASSERT_TRUE(eventually([&] { return !match.window().ui.chatLog->toPlainText().isEmpty(); }));
-    EXPECT_EQ(match.window().ui.chatLog->toPlainText(), "Sir: Al -> at 10:30: fire, then run");
+    ASSERT_TRUE(eventually([&] { return !match.ui.chatLog->toPlainText().isEmpty(); }));
+    EXPECT_EQ(match.ui.chatLog->toPlainText(), "Sir: Al -> at 10:30: fire, then run");
 }
 
 // A malformed message ends the game as a defeat, unanswered.
@@ -116,7 +117,7 @@ TEST_P(MalformedMessage, EndsTheGameWithTheDefeatBoxAndNoAnswer)
 TEST_F(ReceiverTest, IgnoresUnknownCommandsAndWordsAndGoesOn)
 {
     ASSERT_NO_FATAL_FAILURE(match.windowMovesFirst());
-    match.window().fireAt(15, 15);
+    match.player.driver.fireAt(0, 0);
     ASSERT_TRUE(match.peer.receives("Shot:0,0"));
     match.player.fakes.sound.played.clear();
 
@@ -128,14 +129,14 @@ TEST_F(ReceiverTest, IgnoresUnknownCommandsAndWordsAndGoesOn)
         match.peer.send(text);
         expectIgnored(text);
     }
-    EXPECT_EQ(match.window().opponentName, "Rex");
-    EXPECT_TRUE(match.window().awaitingResult);
-    EXPECT_FALSE(match.window().ui.explosionTimer->enabled());
-    EXPECT_FALSE(match.window().ui.splashTimer->enabled());
+    EXPECT_EQ(opponentName(match.window()), "Rex");
+    EXPECT_TRUE(match.window().session().awaitingResult());
+    EXPECT_FALSE(match.ui.explosionTimer->enabled());
+    EXPECT_FALSE(match.ui.splashTimer->enabled());
     EXPECT_TRUE(match.player.fakes.sound.played.isEmpty());
 
     match.peer.send("Result:Miss");
-    ASSERT_TRUE(eventually([&] { return !match.window().awaitingResult; }));
+    ASSERT_TRUE(eventually([&] { return !match.window().session().awaitingResult(); }));
     ASSERT_NO_FATAL_FAILURE(match.peerFires({{0, 0}, "Result:Wound"}));
 }
 
@@ -164,10 +165,12 @@ TEST_P(ShotOutOfTurn, IsNotAppliedAndNotAnswered)
 {
     ASSERT_NO_FATAL_FAILURE(GetParam().reach(match));
     const bool windowMoved = match.windowHasTheMove();
+    const QImage ownBoard = match.ui.ownBoard->image().copy();
     match.peer.send("Shot:1,0");
     expectIgnored("Shot:1,0");
-    EXPECT_EQ(match.window().playerGrid.at(1, 0), 4) << "the battleship is untouched";
-    EXPECT_EQ(match.window().fireSpots.nextFireSpot, 1);
+    EXPECT_EQ(match.window().match().ownGrid().at(1, 0), 4) << "the battleship is untouched";
+    EXPECT_FALSE(match.ui.fireTimer->enabled()) << "nothing burns";
+    EXPECT_TRUE(match.ui.ownBoard->image() == ownBoard) << "nothing drawn";
     EXPECT_EQ(match.windowHasTheMove(), windowMoved);
 }
 
@@ -200,10 +203,12 @@ TEST_P(StrayResult, ChangesNothingAndSendsNoRemain)
 {
     ASSERT_NO_FATAL_FAILURE(GetParam().reach(match));
     match.player.fakes.sound.played.clear(); // the placing sounds
+    const QImage opponentBoard = match.ui.opponentBoard->image().copy();
     match.peer.send(GetParam().text);
     expectIgnored(GetParam().text);
-    EXPECT_FALSE(match.window().ui.explosionTimer->enabled());
-    EXPECT_TRUE(match.window().shotAnimations.explosions().empty());
+    EXPECT_FALSE(match.ui.explosionTimer->enabled());
+    EXPECT_FALSE(match.ui.splashTimer->enabled());
+    EXPECT_TRUE(match.ui.opponentBoard->image() == opponentBoard) << "no explosion drawn";
     EXPECT_TRUE(match.player.fakes.sound.played.isEmpty());
 }
 
@@ -220,15 +225,15 @@ TEST(Receiver, ArrivalsWhileABoxIsOpenAreHandledAfterItInOrder)
         QTest::qWait(100);
         match.peer.send("Message:hello");
         QTest::qWait(100);
-        handledWhileOpen = match.window().opponentTurn || !match.window().ui.chatLog->toPlainText().isEmpty();
+        handledWhileOpen = match.window().match().opponentsMove() || !match.ui.chatLog->toPlainText().isEmpty();
     };
     ASSERT_NO_FATAL_FAILURE(match.handshake());
     EXPECT_FALSE(handledWhileOpen);
-    ASSERT_TRUE(eventually([&] { return !match.window().ui.chatLog->toPlainText().isEmpty(); }));
-    EXPECT_TRUE(match.window().opponentTurn);
-    EXPECT_TRUE(match.window().ui.statusLine->text().startsWith(" Rex is ready to play! ."))
-        << "handled once the name was known: " << match.window().ui.statusLine->text().toStdString();
-    EXPECT_EQ(match.window().ui.chatLog->toPlainText(), "Rex -> hello");
+    ASSERT_TRUE(eventually([&] { return !match.ui.chatLog->toPlainText().isEmpty(); }));
+    EXPECT_TRUE(match.window().match().opponentsMove());
+    EXPECT_TRUE(match.ui.statusLine->text().startsWith(" Rex is ready to play! ."))
+        << "handled once the name was known: " << match.ui.statusLine->text().toStdString();
+    EXPECT_EQ(match.ui.chatLog->toPlainText(), "Rex -> hello");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 
 QString chatLog(RawMatch& match)
 {
-    return match.window().ui.chatLog->toPlainText();
+    return match.ui.chatLog->toPlainText();
 }
 
 // The window is the client. It sinks the peer's first ship, and while its
@@ -63,8 +63,8 @@ TEST(StandardPeer, ANameSplitOverTwoReadsIsTakenWhole)
     match.peer.send("User:Re");
     QTest::qWait(100);
     match.peer.send("x the Great");
-    ASSERT_TRUE(eventually([&] { return !match.window().opponentName.isEmpty(); }));
-    EXPECT_EQ(match.window().opponentName, "Rex the Great");
+    ASSERT_TRUE(eventually([&] { return !match.window().match().opponentName().empty(); }));
+    EXPECT_EQ(opponentName(match.window()), "Rex the Great");
     EXPECT_EQ(match.boxes(), QStringList{"Rex the Great has joined the game!"});
     ASSERT_NO_FATAL_FAILURE(match.peerMovesFirst());
     EXPECT_FALSE(match.player.ended());
@@ -81,8 +81,7 @@ TEST(StandardPeer, GetsNoEndMarkNoHeartbeatAndNothingElseOfFraming)
         ASSERT_NO_FATAL_FAILURE(match.handshake());
         ASSERT_NO_FATAL_FAILURE(match.peerMovesFirst());
         ASSERT_NO_FATAL_FAILURE(match.peerFires({{9, 9}, "Result:Miss"}));
-        match.window().ui.chatInput->setText("hi");
-        match.window().onChatKeyPress(13);
+        match.player.chat("hi");
         ASSERT_TRUE(match.peer.receives("Message:hi"));
         ASSERT_NO_FATAL_FAILURE(match.windowFires({0, 0}, "Result:Wound"));
         EXPECT_TRUE(match.peer.staysQuiet(300)) << "no heartbeat";

@@ -81,7 +81,7 @@ TEST_P(WinningWindow, ListsItsShipsAfloatInSlotOrderAndWaitsForTheLoserToGo)
     }
     ASSERT_NO_FATAL_FAILURE(match.peerFires({{9, 9}, "Result:Miss"}));
 
-    match.window().fireAt(30 * 9 + 15, 30 * 9 + 15);
+    match.player.driver.fireAt(9, 9);
     ASSERT_TRUE(match.peer.receives("Shot:9,9"));
     match.peer.send("Result:Kayuk");
     ASSERT_TRUE(match.peer.receives(GetParam().remain));
@@ -115,7 +115,7 @@ TEST_P(NameOnTheWire, GoesOutAndComesInAsWindows1252)
     ASSERT_NO_FATAL_FAILURE(match.connect());
     ASSERT_NO_FATAL_FAILURE(match.exchangeStatus());
     ASSERT_NO_FATAL_FAILURE(match.exchangeNames("User:" + GetParam().wire, "User:" + GetParam().wire));
-    EXPECT_EQ(match.window().opponentName, GetParam().readBack);
+    EXPECT_EQ(opponentName(match.window()), GetParam().readBack);
     EXPECT_EQ(match.boxes(), QStringList{GetParam().readBack + " has joined the game!"});
 }
 
@@ -125,12 +125,11 @@ TEST_P(WindowOnTheWire, ChatsBothWaysInWindows1252WithColonsAndCommasKept)
     ASSERT_NO_FATAL_FAILURE(match.handshake());
     ASSERT_NO_FATAL_FAILURE(match.windowMovesFirst());
 
-    match.window().ui.chatInput->setText("Café at 10:30, Zoë? 5€");
-    match.window().onChatKeyPress(13);
+    match.player.chat("Café at 10:30, Zoë? 5€");
     EXPECT_TRUE(match.peer.receives("Message:Caf\xE9 at 10:30, Zo\xEB? 5\x80"));
     match.peer.send("Message:na\xEFve: yes, \x80" "5");
-    ASSERT_TRUE(eventually([&] { return match.window().ui.chatLog->toPlainText().contains("Rex"); }));
-    EXPECT_EQ(match.window().ui.chatLog->toPlainText(), "You -> Café at 10:30, Zoë? 5€\nRex -> naïve: yes, €5");
+    ASSERT_TRUE(eventually([&] { return match.ui.chatLog->toPlainText().contains("Rex"); }));
+    EXPECT_EQ(match.ui.chatLog->toPlainText(), "You -> Café at 10:30, Zoë? 5€\nRex -> naïve: yes, €5");
     EXPECT_TRUE(match.windowHasTheMove()) << "chat does not touch the move";
 }
 
@@ -160,7 +159,7 @@ TEST_P(Readiness, SendsTheTiebreakExactlyWhenTheClientGivesTheFirstMoveAway)
     ASSERT_NO_FATAL_FAILURE(match.handshake());
     match.player.driver.placeFleet();
     if (c.windowReadyFirst) {
-        match.window().onStartClicked();
+        match.player.start();
         match.peer.send(net::kInfoReady); // before reading the window's
         ASSERT_TRUE(match.peer.receives(net::kInfoReady));
         if (c.tiebreakSent) {
@@ -171,8 +170,8 @@ TEST_P(Readiness, SendsTheTiebreakExactlyWhenTheClientGivesTheFirstMoveAway)
         ASSERT_NO_FATAL_FAILURE(match.peerFires({{0, 0}, "Result:Wound"}));
     } else {
         match.peer.send(net::kInfoReady);
-        ASSERT_TRUE(eventually([&] { return match.window().ui.statusLine->text() == " Rex is ready to play! ."; }));
-        match.window().onStartClicked();
+        ASSERT_TRUE(eventually([&] { return match.ui.statusLine->text() == " Rex is ready to play! ."; }));
+        match.player.start();
         ASSERT_TRUE(match.peer.receives(net::kInfoReady));
         ASSERT_TRUE(match.windowHasTheMove());
         ASSERT_NO_FATAL_FAILURE(match.windowFires({4, 4}));
@@ -216,13 +215,13 @@ TEST_P(TiebreakNotice, MovesTheFirstMoveOnlyWhenItMay)
     RawMatch match(GetParam().role);
     ASSERT_NO_FATAL_FAILURE(match.handshake());
     ASSERT_NO_FATAL_FAILURE(GetParam().before(match));
-    const bool playing = match.window().inPlay;
+    const bool playing = match.window().session().inPlay();
 
     match.peer.send(net::kInfoTiebreak);
     EXPECT_TRUE(match.peer.staysQuiet()) << "the notice is never answered";
     if (!playing) {
-        EXPECT_FALSE(match.window().playerTurn || match.window().opponentTurn);
-        EXPECT_FALSE(match.window().ui.startButton->isHidden()) << "placement goes on";
+        EXPECT_FALSE(match.window().match().yourMove() || match.window().match().opponentsMove());
+        EXPECT_FALSE(match.ui.startButton->isHidden()) << "placement goes on";
         return;
     }
     EXPECT_EQ(match.windowHasTheMove(), GetParam().windowMovesAfter);

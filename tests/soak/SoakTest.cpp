@@ -38,7 +38,8 @@ std::uint32_t baseSeed()
 
 // One side of a soak game: its window and what it has said.
 struct SoakPlayer {
-    SoakPlayer(const QString& name, net::LinkSettings wire, std::uint32_t seed) : player(name, wire), random(seed)
+    SoakPlayer(const QString& name, quint16 port, net::LinkSettings wire, std::uint32_t seed)
+        : player(name, port, wire), random(seed)
     {
         // Cells to fire at: the opponent's ship cells among half as many water
         // cells, then the rest of the water, so that games end in reasonable time.
@@ -72,14 +73,13 @@ struct SoakPlayer {
 
     bool hasTheMove()
     {
-        return !player.ended() && !window().lost && window().ui.opponentBoard->isEnabled() &&
-               window().ui.statusLine->text() == "It is your turn!";
+        return !player.ended() && !window().session().lost() && player.ui.opponentBoard->isEnabled() &&
+               player.ui.statusLine->text() == "It is your turn!";
     }
 
     void chat(const QString& line)
     {
-        window().ui.chatInput->setText(line);
-        window().onChatKeyPress(13);
+        player.chat(line);
         said.push_back(line);
     }
 
@@ -87,8 +87,8 @@ struct SoakPlayer {
     void move()
     {
         const model::Cell cell = targets.at(shots);
-        chat(QString("%1 aims: %2 at %3,%4").arg(player.window.opponentName).arg(shots).arg(cell.x).arg(cell.y));
-        window().fireAt(30 * cell.x + 15, 30 * cell.y + 15);
+        chat(QString("%1 aims: %2 at %3,%4").arg(opponentName(window())).arg(shots).arg(cell.x).arg(cell.y));
+        player.driver.fireAt(cell.x, cell.y);
         ++shots;
         chat(QString("shot %1 away: <b>%2</b> & ;)").arg(shots).arg(shots % 7 == 0 ? "Shot:1,2" : "ok"));
     }
@@ -97,7 +97,7 @@ struct SoakPlayer {
     QStringList heard(const QString& opponent) const
     {
         QStringList lines;
-        for (const QString& line : player.window.ui.chatLog->toPlainText().split("\n"))
+        for (const QString& line : player.ui.chatLog->toPlainText().split("\n"))
             if (line.startsWith(opponent + " -> "))
                 lines.push_back(line.mid(opponent.size() + 4));
         return lines;
@@ -153,8 +153,8 @@ void compareShots(SoakPlayer& shooter, SoakPlayer& target, Tally& tally)
 {
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) {
-            const bool fired = shooter.window().shotGrid.at(x, y) != 0;
-            const bool hitThere = target.window().playerGrid.at(x, y) > 4;
+            const bool fired = shooter.window().match().firedAt({x, y});
+            const bool hitThere = target.window().match().ownGrid().at(x, y) > 4;
             if (SoakPlayer::isShipCell(x, y) && fired != hitThere) {
                 ++tally.misread;
                 ADD_FAILURE() << "cell " << x << "," << y << (fired ? " fired at but not hit" : " hit but not fired at");
@@ -176,33 +176,33 @@ void playGame(Mode mode, std::uint32_t seed, Tally& tally)
     // The standard-only side is the client or the server, by turns.
     const bool standardServer = mode == Mode::StandardPeer && seed % 2 == 0;
     const bool standardClient = mode == Mode::StandardPeer && !standardServer;
-    SoakPlayer server("Anna", standardServer ? standard : framing, seed * 3 + 1);
-    SoakPlayer client("Ben", standardClient ? standard : framing, seed * 3 + 2);
     // Holds stay well under the quiet time after which a standard peer's free text
     // is taken as whole.
     const quint16 port = freePort();
     ChaosProxy path(port, seed, 60);
-    server.player.serve(port);
-    client.player.join(path.port());
+    SoakPlayer server("Anna", port, standardServer ? standard : framing, seed * 3 + 1);
+    SoakPlayer client("Ben", path.port(), standardClient ? standard : framing, seed * 3 + 2);
+    server.player.serve();
+    client.player.join();
 
     ASSERT_TRUE(eventually([&] {
-        return server.window().opponentName == "Ben" && client.window().opponentName == "Anna";
+        return server.window().match().opponentName() == U"Ben" && client.window().match().opponentName() == U"Anna";
     }, 10000)) << "names";
     server.player.driver.placeFleet();
     client.player.driver.placeFleet();
     server.chat("ready when you are? Info:Ready?");
     client.chat("User:me");
     switch (std::uniform_int_distribution(0, 2)(random)) {
-    case 0: server.window().onStartClicked(); client.window().onStartClicked(); break; // at once
+    case 0: server.player.start(); client.player.start(); break; // at once
     case 1:
-        server.window().onStartClicked();
-        ASSERT_TRUE(eventually([&] { return client.window().opponentTurn; }));
-        client.window().onStartClicked();
+        server.player.start();
+        ASSERT_TRUE(eventually([&] { return client.window().match().opponentsMove(); }));
+        client.player.start();
         break;
     default:
-        client.window().onStartClicked();
-        ASSERT_TRUE(eventually([&] { return server.window().opponentTurn; }));
-        server.window().onStartClicked();
+        client.player.start();
+        ASSERT_TRUE(eventually([&] { return server.window().match().opponentsMove(); }));
+        server.player.start();
     }
 
     if (mode == Mode::Silence) {
@@ -237,14 +237,14 @@ void playGame(Mode mode, std::uint32_t seed, Tally& tally)
     tally.add(path.figures());
     ++tally.games;
 
-    SoakPlayer& loser = server.window().lost ? server : client;
+    SoakPlayer& loser = server.window().session().lost() ? server : client;
     SoakPlayer& winner = &loser == &server ? client : server;
-    EXPECT_TRUE(loser.window().lost) << "one side lost";
+    EXPECT_TRUE(loser.window().session().lost()) << "one side lost";
     EXPECT_EQ(loser.player.fakes.dialogs.messages.back(),
-              "You have been defeated by " + loser.window().opponentName + "\r\nYou Suck!");
+              "You have been defeated by " + opponentName(loser.window()) + "\r\nYou Suck!");
     // The loser may close before the winner's last box: the quit box then comes first.
-    EXPECT_TRUE(winner.player.fakes.dialogs.messages.contains("You sunk " + winner.window().opponentName + "'s ship"));
-    EXPECT_EQ(winner.player.fakes.dialogs.messages.back(), winner.window().opponentName + " has quit his game!");
+    EXPECT_TRUE(winner.player.fakes.dialogs.messages.contains("You sunk " + opponentName(winner.window()) + "'s ship"));
+    EXPECT_EQ(winner.player.fakes.dialogs.messages.back(), opponentName(winner.window()) + " has quit his game!");
     compareChat(server.said, client.heard("Anna"), tally);
     compareChat(client.said, server.heard("Ben"), tally);
     compareShots(server, client, tally);
