@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the receiving side of the wire with libFuzzer, each target for a bounded
 # time: net_wire_fuzz (the arrival splitter and the decoders) and
-# window_parse_fuzz (a window in a network game handling whatever arrives).
+# match_session_fuzz (the network session of the match core, at any stage of a
+# game, handling whatever arrives while our user fires, starts and chats).
 # Usage: scripts/fuzz.sh [seconds per target]        (default 60)
 # The clang build, the growing corpus and any crashing input (crash-*, leak-*,
 # timeout-*) stay in build/fuzz, or in $HARROWTIDE_FUZZ_DIR when that is set.
@@ -18,19 +19,32 @@ instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=al
 CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHARROWTIDE_BUILD_TESTS=ON -DHARROWTIDE_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$instrument" >/dev/null
-cmake --build "$dir" --target net_wire_fuzz window_parse_fuzz -j2
+cmake --build "$dir" --target net_wire_fuzz match_session_fuzz -j2
 
 # Seeds: real streams. The first byte of an input marks where the stream is cut
 # into arrivals; '|' is used here (an empty arrival is the wire falling quiet).
 # net_wire_fuzz reads one more byte first: what the game waits for and who has
 # announced framing (see its source); each stream is seeded with a few of those.
+# match_session_fuzz reads the starting state first, then the cut marker, then
+# the marker of our user's actions ('!' here; see its source): each stream is
+# seeded at every stage, as server and as client, and in play also with a peer
+# that frames and as a side that speaks only the standard texts.
 seeds="$dir/seeds"
-window_seeds="$dir/window-seeds"
-mkdir -p "$seeds" "$window_seeds" "$dir/corpus" "$dir/window-corpus"
+session_seeds="$dir/session-seeds"
+mkdir -p "$seeds" "$session_seeds" "$dir/corpus" "$dir/session-corpus"
 seed() {
-  printf '|%b' "$2" >"$window_seeds/$1"
   for flags in '\000' '\017' '\020' '\037' '\040'; do
     printf "|$flags%b" "$2" >"$seeds/$1-${flags#\\}"
+  done
+  for stage in 0 1 2 3 4 5 6 7 8; do
+    extras=(0)
+    [ "$stage" -ge 4 ] && extras=(0 32 64)
+    for extra in "${extras[@]}"; do
+      for role in 0 1; do
+        setup=$((stage << 1 | role | extra))
+        printf "\\$(printf %03o "$setup")|!%b" "$2" >"$session_seeds/$1-$setup"
+      done
+    done
   done
 }
 seed handshake 'Status:Connected|Status:GotitUser:Bob|User:Sir: Al, 2nd'
@@ -48,12 +62,11 @@ seed answer 'User:AnnaInfo:Frames\036Message:ggShot:9,1\036Remain:1,2,39,3\036'
 # A list that never ends: held back until the cap passes it on.
 entries=$(printf '1,2,39,3:%.0s' {1..20})
 seed endless "Remain:$(printf "$entries|%.0s" {1..25})"
+# Our user's actions among the peer's messages: Start, a shot at cell 45, chat
+# lines of the first page and beyond it.
+seed actions '!\200|Info:Ready|!\055|Result:Miss|Shot:1,1|!\240hi, there|!\320AB||!\003'
 
 "$dir/bin/net_wire_fuzz" "$dir/corpus" "$seeds" -dict=tests/net/fuzz/wire.dict \
   -max_len=12000 -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/"
-# Qt and the system libraries it loads are not instrumented; their one-time
-# allocations at start-up are not ours to report, and the window lives on from
-# one input to the next (leaks are the sanitized test run's to find).
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" \
-"$dir/bin/window_parse_fuzz" "$dir/window-corpus" "$window_seeds" -dict=tests/net/fuzz/wire.dict \
-  -detect_leaks=0 -max_len=2000 -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/window-"
+"$dir/bin/match_session_fuzz" "$dir/session-corpus" "$session_seeds" -dict=tests/net/fuzz/wire.dict \
+  -max_len=6000 -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/session-"
