@@ -137,6 +137,13 @@ void MainWindow::buildControls()
     ui.explosionTimer = timer(100, false, &MainWindow::onExplosionTick);
     ui.waitingDotsTimer = timer(300, false, &MainWindow::onWaitingDotsTick);
     ui.socket = new platform::Socket(this);
+    // Named like the controls, so that tests and tools find them.
+    const std::pair<QObject*, const char*> named[] = {
+        {ui.blinkTimer, "blinkTimer"}, {ui.radarTimer, "radarTimer"},         {ui.splashTimer, "splashTimer"},
+        {ui.fireTimer, "fireTimer"},   {ui.explosionTimer, "explosionTimer"}, {ui.waitingDotsTimer, "waitingDotsTimer"},
+        {ui.socket, "socket"}};
+    for (const auto& [object, name] : named)
+        object->setObjectName(QString::fromLatin1(name));
 }
 
 void MainWindow::connectEvents()
