@@ -3,6 +3,7 @@
 // their messages, so nothing holds a message back.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 #include "net/NetworkPlayers.h"
@@ -19,10 +20,10 @@ std::unique_ptr<ConnectedPair> startGame()
     auto pair = std::make_unique<ConnectedPair>();
     if (!pair->fleetsPlaced())
         return nullptr;
-    pair->server->window.onStartClicked();
-    eventually([&] { return pair->client->window.opponentTurn; });
-    pair->client->window.onStartClicked();
-    if (!eventually([&] { return pair->server->window.inPlay; }))
+    pair->server->driver.ui.startButton->click();
+    eventually([&] { return pair->client->window.match().opponentsMove(); });
+    pair->client->driver.ui.startButton->click();
+    if (!eventually([&] { return pair->server->window.session().inPlay(); }))
         return nullptr;
     return pair;
 }
@@ -42,7 +43,8 @@ void BM_shotRoundTrip(benchmark::State& state)
             water.clear();
             for (int x = 0; x < 10; ++x)
                 for (int y = 0; y < 10; ++y)
-                    if (pair->server->window.playerGrid.at(x, y) == 0 && pair->client->window.playerGrid.at(x, y) == 0)
+                    if (pair->server->window.match().ownGrid().at(x, y) == 0 &&
+                        pair->client->window.match().ownGrid().at(x, y) == 0)
                         water.push_back({x, y});
             clientShoots = true;
         }
@@ -51,8 +53,8 @@ void BM_shotRoundTrip(benchmark::State& state)
 
         QElapsedTimer trip;
         trip.start();
-        shooter.window.fireAt(30 * cell.x + 15, 30 * cell.y + 15);
-        while (shooter.window.awaitingResult)
+        shooter.driver.fireAt(cell.x, cell.y);
+        while (shooter.window.session().awaitingResult())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.SetIterationTime(static_cast<double>(trip.nsecsElapsed()) * 1e-9);
 

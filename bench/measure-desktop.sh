@@ -67,8 +67,8 @@ readonly dialog_caption="Harrowtide"
 # Window pixels of what the script clicks, from the control table.
 readonly begin_x=332 begin_y=266  # beginButton's centre in gameTypePanel, which layOutStart puts at (236, 82)
 readonly start_x=78 start_y=444   # startButton's centre
-readonly field1_x=17 field1_y=113 # the own board's top-left cell: ownBoardPanel + ownBoard + the frame
-readonly field2_x=353 field2_y=113
+readonly own_board_x=17 own_board_y=113 # the own board's top-left cell: ownBoardPanel + ownBoard + the frame
+readonly opponent_board_x=353 opponent_board_y=113
 readonly cell=30 board=300
 
 die() { echo "measure-desktop: $*" >&2; exit 1; }
@@ -259,7 +259,7 @@ place_fleet() {
         if [ "$length" -ne "$last_length" ]; then outline_vertical=0; fi
         last_length=$length
         if [ "$vertical" -ne "$outline_vertical" ]; then
-            click_at $((field1_x + board / 2)) $((field1_y + board / 2)) 3
+            click_at $((own_board_x + board / 2)) $((own_board_y + board / 2)) 3
             outline_vertical=$vertical
         fi
         if [ "$vertical" -eq 1 ]; then
@@ -267,7 +267,7 @@ place_fleet() {
         else
             x=$((cell * column + cell * length / 2)) y=$((cell * row + cell / 2))
         fi
-        click_at $((field1_x + x)) $((field1_y + y))
+        click_at $((own_board_x + x)) $((own_board_y + y))
         sleep 0.2
     done
 }
@@ -278,9 +278,9 @@ pixels_at() { import -window root -crop "$3x$3+$((origin_x + $1))+$((origin_y + 
 # Whether the own board changes between two screenshots: a burning cell does.
 own_board_animates() {
     local first second
-    first=$(pixels_at "$field1_x" "$field1_y" "$board")
+    first=$(pixels_at "$own_board_x" "$own_board_y" "$board")
     sleep 0.25
-    second=$(pixels_at "$field1_x" "$field1_y" "$board")
+    second=$(pixels_at "$own_board_x" "$own_board_y" "$board")
     [ "$first" != "$second" ]
 }
 
@@ -288,7 +288,7 @@ own_board_animates() {
 # until the shot is over: the cell shows a new picture that holds still (the
 # explosion takes 1.9 s, the splash 0.4 s), or a box opened.
 fire() {
-    local x=$((field2_x + cell * ($1 % 10))) y=$((field2_y + cell * ($1 / 10))) before last now
+    local x=$((opponent_board_x + cell * ($1 % 10))) y=$((opponent_board_y + cell * ($1 / 10))) before last now
     before=$(pixels_at "$x" "$y" "$cell")
     last=$before
     click_at $((x + cell / 2)) $((y + cell / 2))
@@ -405,7 +405,7 @@ cpu_type=$(cpu_percent "$game")
 echo "Game: placement for ${cpu_seconds} s"
 click_at "$begin_x" "$begin_y"
 sleep 0.5
-pointer_to $((field1_x + board / 2)) $((field1_y + board / 2))
+pointer_to $((own_board_x + board / 2)) $((own_board_y + board / 2))
 sleep 1
 alive "$game"
 screenshot 2-placement

@@ -1,8 +1,8 @@
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "WindowDriver.h"
 #include "gfx/ShipDrawing.h"
-#include "model/Rules.h"
 #include "platform/Blit.h"
 #include "support/FakeServices.h"
 
@@ -10,72 +10,105 @@ namespace {
 
 class BoardProcedures : public ::testing::Test {
 protected:
-    model::shipClass& put(model::Fleet& fleet, model::Grid& grid, int slot, int x, int y, int direction, int length)
+    void SetUp() override
     {
-        model::shipClass& ship = fleet.place(slot);
-        ship.setValues(x, y, length, direction);
-        model::writeShip(grid, ship);
-        return ship;
+        driver.startSinglePlayer();
+        driver.placeFleet();
+        ui.startButton->click();
     }
 
     testing_support::FakeServices fakes;
     game::MainWindow window{fakes.services()};
+    testing_support::WindowDriver driver{window};
+    const testing_support::WindowWidgets& ui = driver.ui;
+    const gfx::PictureSet& p = gfx::PictureSet::shared();
 };
+
+// The ship of the fleet placed that covers a cell.
+model::shipClass placedShipAt(model::Cell cell)
+{
+    for (const testing_support::Placement& placed : testing_support::kFleet) {
+        model::shipClass ship;
+        ship.setValues(placed.x, placed.y, placed.length, placed.direction);
+        for (const model::Cell& covered : ship.cells())
+            if (covered == cell)
+                return ship;
+    }
+    return {};
+}
 
 } // namespace
 
-TEST_F(BoardProcedures, BackImageIsTheSectionUnderTheCellEvenWithHitsAround)
+TEST_F(BoardProcedures, BurningCellShowsTheSectionUnderItEvenWithHitsAround)
 {
-    put(window.playerShips, window.playerGrid, 1, 3, 5, model::kHorizontal, 4);
-    put(window.playerShips, window.playerGrid, 2, 8, 2, model::kVertical, 4);
-    put(window.playerShips, window.playerGrid, 3, 0, 0, model::kVertical, 3);
-    // Hit cells read 5 to 8 and still lead the search to the head.
-    for (model::Cell hit : {model::Cell{3, 5}, model::Cell{8, 2}, model::Cell{8, 3}, model::Cell{0, 0}})
-        window.playerGrid.set(hit.x, hit.y, window.playerGrid.at(hit.x, hit.y) + 4);
+    // The computer follows a wounded ship to its end, so most hits of a game land
+    // next to earlier hits, whose cells read 5 to 8 in the head search.
+    model::Grid before = window.match().ownGrid();
+    int burning = 0;
+    driver.shootInTurn(driver.shotsTheComputerOutlasts(), [&] {
+        if (fakes.lifetime.ending())
+            return; // the last hit ends the game
+        const model::Grid& now = window.match().ownGrid();
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) {
+                if (now.at(x, y) == before.at(x, y))
+                    continue;
+                // One tick draws flame frame 0 over the cell, shows it, then puts the
+                // section back off screen for the next frame.
+                const model::shipClass ship = placedShipAt({x, y});
+                const gfx::Sprite section = gfx::sectionSprite(
+                    p, ship.length, ship.direction, ship.sectionNumber(std::int16_t(x), std::int16_t(y)));
+                ASSERT_TRUE(section) << x << "," << y;
+                QImage expected = driver.cell(ui.ownBoard, x, y);
+                platform::maskedCopy(expected, 0, 0, 30, 30, p.fireMask, p.fire, 0, 0);
+                platform::maskedCopy(expected, 0, 0, 30, 30, *section.mask, *section.picture, 0, 0);
+                driver.tick(ui.fireTimer, 1);
+                EXPECT_EQ(driver.cell(ui.ownBoard, x, y), expected) << x << "," << y;
+                ++burning;
+            }
+        before = now;
+    });
+    EXPECT_TRUE(fakes.lifetime.ending()) << "the computer won";
+    EXPECT_EQ(burning, 19) << "every hit but the last burns";
+}
 
-    const gfx::PictureSet& p = window.pictures;
-    struct Case {
-        int x, y;
-        const QImage *picture, *mask;
+TEST_F(BoardProcedures, DefeatRevealsOnlyTheComputersShipsStillAfloatOverTheWreckMarks)
+{
+    // Wound a ship of three or four and sink a one-cell ship, then let the computer win.
+    const model::shipClass* wounded = nullptr;
+    const model::shipClass* sunk = nullptr;
+    for (int slot = 1; slot <= 10; ++slot) {
+        const model::shipClass* ship = window.match().computerFleet().slot(slot);
+        if (ship->length >= 3 && !wounded)
+            wounded = ship;
+        if (ship->length == 1 && !sunk)
+            sunk = ship;
+    }
+    ASSERT_TRUE(wounded && sunk);
+    const std::vector<model::Cell> woundedCells = wounded->cells();
+    const model::Cell head = woundedCells.front(), sunkCell = sunk->cells().front();
+    QImage boardAtDefeat;
+    fakes.dialogs.whileOpen = [&](const QString& text) {
+        if (text.startsWith("You have been defeated"))
+            boardAtDefeat = ui.opponentBoard->shown();
     };
-    for (const Case& c : {Case{4, 5, &p.shipMid1, &p.shipMid1Mask}, Case{6, 5, &p.shipRightEnd, &p.shipRightEndMask},
-                          Case{8, 4, &p.shipMid1Down, &p.shipMid1DownMask},
-                          Case{0, 1, &p.shipMid2Down, &p.shipMid2DownMask}}) {
-        const gfx::Sprite sprite = window.sectionUnder(c.x, c.y);
-        EXPECT_EQ(sprite.picture, c.picture) << c.x << "," << c.y;
-        EXPECT_EQ(sprite.mask, c.mask) << c.x << "," << c.y;
-    }
-}
+    driver.shootInTurn(driver.shotsTheComputerOutlasts(
+        {head, sunkCell}, std::vector<model::Cell>(woundedCells.begin() + 1, woundedCells.end())));
+    ASSERT_FALSE(boardAtDefeat.isNull()) << "the computer won";
+    ASSERT_FALSE(wounded->isDead());
 
-TEST_F(BoardProcedures, RemainCompRevealsOnlyShipsStillAfloatOverTheWreckMarks)
-{
-    model::shipClass& afloat = put(window.computerShips, window.computerGrid, 1, 1, 1, model::kHorizontal, 3);
-    model::shipClass& sunk = put(window.computerShips, window.computerGrid, 2, 6, 6, model::kVertical, 2);
-    afloat.cripple();
-    sunk.cripple();
-    sunk.cripple();
-    window.drawWater();
-    const gfx::PictureSet& p = window.pictures;
-    platform::plainCopy(window.ui.opponentBoard->image(), 30, 30, 30, 30, p.shipDead, 0, 0);
-
-    window.revealComputerShips();
+    const gfx::Sprite section = gfx::shipSprites(p, wounded->length, wounded->direction).front();
     QImage expected = p.shipDead.copy();
-    platform::maskedCopy(expected, 0, 0, 30, 30, p.shipLeftEndMask, p.shipLeftEnd, 0, 0);
-    EXPECT_EQ(window.ui.opponentBoard->shown().copy(30, 30, 30, 30), expected) << "intact section over the red cross";
-    for (int y : {6, 7})
-        EXPECT_EQ(window.ui.opponentBoard->shown().copy(180, 30 * y, 30, 30), p.tile) << "a sunk ship is not drawn";
+    platform::maskedCopy(expected, 0, 0, 30, 30, *section.mask, *section.picture, 0, 0);
+    EXPECT_EQ(boardAtDefeat.copy(30 * head.x, 30 * head.y, 30, 30), expected) << "intact section over the red cross";
+    EXPECT_EQ(boardAtDefeat.copy(30 * sunkCell.x, 30 * sunkCell.y, 30, 30), p.shipDead) << "a sunk ship is not drawn";
 }
 
-TEST_F(BoardProcedures, DrawShipsDrawsTheWholeFleetOnTheWater)
+TEST_F(BoardProcedures, StartDrawsTheWholeFleetOnTheWater)
 {
-    testing_support::WindowDriver driver(window);
-    driver.startSinglePlayer();
-    driver.placeFleet();
-    window.drawWater();
-    window.drawShips();
     for (const testing_support::Placement& placed : testing_support::kFleet) {
-        EXPECT_NE(driver.cell(window.ui.ownBoard, placed.x, placed.y), window.pictures.water);
+        EXPECT_NE(driver.cell(ui.ownBoard, placed.x, placed.y), p.water);
     }
-    EXPECT_EQ(driver.cell(window.ui.ownBoard, 9, 9), window.pictures.water);
-    EXPECT_EQ(window.ui.ownBoard->shown(), window.ui.ownBoard->image());
+    EXPECT_EQ(driver.cell(ui.ownBoard, 9, 9), p.water);
+    EXPECT_EQ(ui.ownBoard->shown(), ui.ownBoard->image());
 }

@@ -18,7 +18,7 @@ protected:
         window.show();
         driver.startSinglePlayer();
         driver.placeFleet();
-        window.onStartClicked();
+        ui.startButton->click();
     }
 
     void click(platform::Surface* surface, QPointF at)
@@ -31,6 +31,7 @@ protected:
     testing_support::FakeServices fakes;
     game::MainWindow window{fakes.services()};
     testing_support::WindowDriver driver{window};
+    const testing_support::WindowWidgets& ui = driver.ui;
 };
 
 } // namespace
@@ -39,15 +40,15 @@ TEST_F(HiDpi, RunsAtTwiceTheDevicePixelsWithTheSameLogicalLayout)
 {
     ASSERT_EQ(window.devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     EXPECT_EQ(window.size(), QSize(672, 475));
-    EXPECT_EQ(window.ui.opponentBoard->size(), QSize(302, 302));
+    EXPECT_EQ(ui.opponentBoard->size(), QSize(302, 302));
 }
 
 TEST_F(HiDpi, BoardsAreScaledByWholePixelsWithoutBlur)
 {
-    window.ui.opponentBoard->refresh();
-    const QImage shown = window.ui.opponentBoard->grab().toImage();
+    ui.opponentBoard->refresh();
+    const QImage shown = ui.opponentBoard->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(604, 604));
-    const QImage expected = window.ui.opponentBoard->shown().scaled(600, 600, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+    const QImage expected = ui.opponentBoard->shown().scaled(600, 600, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                 .convertToFormat(shown.format());
     EXPECT_EQ(shown.copy(2, 2, 600, 600), expected);
 }
@@ -61,8 +62,9 @@ TEST_F(HiDpi, MouseCoordinatesStillNameTheRightCell)
     };
     for (const Case& c : {Case{{1 + 4 * 30 + 15, 1 + 7 * 30 + 15}, 4, 7}, Case{{1, 1}, 0, 0},
                           Case{{300.5, 300.5}, 9, 9}, Case{{1 + 30, 1 + 59.5}, 1, 1}}) {
-        click(window.ui.opponentBoard, c.at);
-        EXPECT_EQ(QPoint(window.shotX, window.shotY), QPoint(c.x, c.y)) << c.at.x() << "," << c.at.y();
+        click(ui.opponentBoard, c.at);
+        const model::Cell shot = window.match().lastShot();
+        EXPECT_EQ(QPoint(shot.x, shot.y), QPoint(c.x, c.y)) << c.at.x() << "," << c.at.y();
         driver.finishShotAnimation();
     }
 }

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "WindowDriver.h"
 #include "model/Rules.h"
@@ -18,18 +19,18 @@ protected:
     {
         driver.startSinglePlayer();
         driver.placeFleet();
-        window.onStartClicked();
+        ui.startButton->click();
         fakes.sound.played.clear();
     }
 
-    std::vector<model::Cell> computerCells(bool ships) const
+    std::vector<model::Cell> computerCells(bool ships) const { return driver.computerCells(ships); }
+
+    int sunkShips() const
     {
-        std::vector<model::Cell> cells;
-        for (int x = 0; x < 10; ++x)
-            for (int y = 0; y < 10; ++y)
-                if ((window.computerGrid.at(x, y) != 0) == ships)
-                    cells.push_back({x, y});
-        return cells;
+        int sunk = 0;
+        for (int slot = 1; slot <= 10; ++slot)
+            sunk += window.match().computerFleet().slot(slot)->isDead();
+        return sunk;
     }
 
     int cellsKnownToTheComputer() const
@@ -37,121 +38,156 @@ protected:
         int known = 0;
         for (int x = 0; x < 10; ++x)
             for (int y = 0; y < 10; ++y)
-                known += window.computerAim.aimGrid.at(x, y) != 0;
+                known += window.match().computerAim().aimGrid.at(x, y) != 0;
         return known;
     }
 
     testing_support::FakeServices fakes;
     game::MainWindow window{fakes.services()};
     testing_support::WindowDriver driver{window};
+    const testing_support::WindowWidgets& ui = driver.ui;
+    const gfx::PictureSet& pictures = gfx::PictureSet::shared();
 };
 
 } // namespace
 
 TEST_F(SinglePlayerGame, StartOpensPlayWithTheUsersTurn)
 {
-    EXPECT_TRUE(window.ui.opponentBoard->isEnabled());
-    EXPECT_FALSE(window.ui.ownBoard->isEnabled());
-    EXPECT_TRUE(window.playerTurn);
-    EXPECT_FALSE(window.opponentTurn);
-    EXPECT_EQ(window.ui.statusLine->text(), "It is your turn!");
-    EXPECT_TRUE(window.ui.blinkTimer->enabled());
-    EXPECT_TRUE(window.ui.radarTimer->enabled());
-    EXPECT_FALSE(window.ui.bigShip->isHidden());
-    EXPECT_TRUE(window.ui.chatLog->isHidden());
-    EXPECT_FALSE(window.ui.chatInput->isEnabled());
-    EXPECT_TRUE(window.ui.shipChooser->isHidden());
-    EXPECT_TRUE(window.ui.startButton->isHidden());
-    EXPECT_TRUE(window.ui.placementOutline->isHidden());
-    EXPECT_EQ(driver.cell(window.ui.opponentBoard, 3, 3), window.pictures.tile);
-    EXPECT_EQ(driver.cell(window.ui.ownBoard, 9, 0), window.pictures.water);
+    EXPECT_TRUE(ui.opponentBoard->isEnabled());
+    EXPECT_FALSE(ui.ownBoard->isEnabled());
+    EXPECT_TRUE(window.match().yourMove());
+    EXPECT_FALSE(window.match().opponentsMove());
+    EXPECT_EQ(ui.statusLine->text(), "It is your turn!");
+    EXPECT_TRUE(ui.blinkTimer->enabled());
+    EXPECT_TRUE(ui.radarTimer->enabled());
+    EXPECT_FALSE(ui.bigShip->isHidden());
+    EXPECT_TRUE(ui.chatLog->isHidden());
+    EXPECT_FALSE(ui.chatInput->isEnabled());
+    EXPECT_TRUE(ui.shipChooser->isHidden());
+    EXPECT_TRUE(ui.startButton->isHidden());
+    EXPECT_TRUE(ui.placementOutline->isHidden());
+    EXPECT_EQ(driver.cell(ui.opponentBoard, 3, 3), pictures.tile);
+    EXPECT_EQ(driver.cell(ui.ownBoard, 9, 0), pictures.water);
+
+    // The sweep begins at frame 1 of its strip.
+    QImage radar = ui.radar->image().copy();
+    platform::maskedCopy(radar, 0, 0, 75, 75, pictures.radarMask, pictures.radar, 75, 0);
+    driver.tick(ui.radarTimer, 1);
+    EXPECT_EQ(ui.radar->shown(), radar);
 }
 
 TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
 {
     const model::Cell water = computerCells(false).front();
-    window.fireAt(30 * water.x + 15, 30 * water.y + 15);
-    EXPECT_FALSE(window.ui.opponentBoard->isEnabled()) << "no second shot during the splash";
+    driver.fireAt(water.x, water.y);
+    EXPECT_FALSE(ui.opponentBoard->isEnabled()) << "no second shot during the splash";
     EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"});
     EXPECT_EQ(cellsKnownToTheComputer(), 0);
 
     driver.finishShotAnimation();
     EXPECT_GE(cellsKnownToTheComputer(), 1) << "the computer fired back";
-    EXPECT_TRUE(window.ui.opponentBoard->isEnabled());
-    EXPECT_TRUE(window.playerTurn);
-    EXPECT_EQ(window.ui.statusLine->text(), "It is your turn!");
+    EXPECT_TRUE(ui.opponentBoard->isEnabled());
+    EXPECT_TRUE(window.match().yourMove());
+    EXPECT_EQ(ui.statusLine->text(), "It is your turn!");
     EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"}) << "the computer's shot is silent";
 
     // A cell already fired at is ignored: the user keeps the turn.
     const int known = cellsKnownToTheComputer();
-    window.fireAt(30 * water.x + 15, 30 * water.y + 15);
-    EXPECT_TRUE(window.ui.opponentBoard->isEnabled());
-    EXPECT_FALSE(window.ui.splashTimer->enabled());
+    driver.fireAt(water.x, water.y);
+    EXPECT_TRUE(ui.opponentBoard->isEnabled());
+    EXPECT_FALSE(ui.splashTimer->enabled());
     EXPECT_EQ(cellsKnownToTheComputer(), known);
 }
 
 TEST_F(SinglePlayerGame, HitAnimationRunsTheStripAtA32PixelPitchAndEndsWithTheWreck)
 {
     const model::Cell target = computerCells(true).front();
-    window.fireAt(30 * target.x + 15, 30 * target.y + 15);
-    ASSERT_TRUE(window.ui.explosionTimer->enabled());
+    driver.fireAt(target.x, target.y);
+    ASSERT_TRUE(ui.explosionTimer->enabled());
     for (int frame = 0; frame < 18; ++frame) {
-        QImage expected = driver.cell(window.ui.opponentBoard, target.x, target.y);
-        platform::maskedCopy(expected, 0, 0, 30, 30, window.pictures.hitMask, window.pictures.hit, 32 * frame, 0);
-        window.onExplosionTick();
-        EXPECT_EQ(driver.cell(window.ui.opponentBoard, target.x, target.y), expected) << "frame " << frame;
-        EXPECT_EQ(window.ui.opponentBoard->shown(), window.ui.opponentBoard->image()) << "each frame is shown";
+        QImage expected = driver.cell(ui.opponentBoard, target.x, target.y);
+        platform::maskedCopy(expected, 0, 0, 30, 30, pictures.hitMask, pictures.hit, 32 * frame, 0);
+        ui.explosionTimer->tick();
+        EXPECT_EQ(driver.cell(ui.opponentBoard, target.x, target.y), expected) << "frame " << frame;
+        EXPECT_EQ(ui.opponentBoard->shown(), ui.opponentBoard->image()) << "each frame is shown";
     }
-    window.onExplosionTick();
-    EXPECT_FALSE(window.ui.explosionTimer->enabled());
-    EXPECT_TRUE(window.shotAnimations.explosions().empty());
-    EXPECT_EQ(driver.cell(window.ui.opponentBoard, target.x, target.y), window.pictures.shipDead);
+    ui.explosionTimer->tick();
+    EXPECT_FALSE(ui.explosionTimer->enabled()) << "no explosion is left";
+    EXPECT_EQ(driver.cell(ui.opponentBoard, target.x, target.y), pictures.shipDead);
 }
 
 TEST_F(SinglePlayerGame, SplashShowsFourFramesAndEndsWithTheRings)
 {
     const model::Cell water = computerCells(false).back();
-    window.fireAt(30 * water.x + 15, 30 * water.y + 15);
+    driver.fireAt(water.x, water.y);
     for (int frame = 0; frame < 3; ++frame) {
-        window.onSplashTick();
-        EXPECT_EQ(driver.cell(window.ui.opponentBoard, water.x, water.y), window.pictures.waterAnim.copy(30 * frame, 0, 30, 30));
+        ui.splashTimer->tick();
+        EXPECT_EQ(driver.cell(ui.opponentBoard, water.x, water.y), pictures.waterAnim.copy(30 * frame, 0, 30, 30));
     }
-    window.onSplashTick();
-    EXPECT_FALSE(window.ui.splashTimer->enabled());
-    EXPECT_EQ(driver.cell(window.ui.opponentBoard, water.x, water.y), window.pictures.waterMiss);
+    ui.splashTimer->tick();
+    EXPECT_FALSE(ui.splashTimer->enabled());
+    EXPECT_EQ(driver.cell(ui.opponentBoard, water.x, water.y), pictures.waterMiss);
 }
 
 TEST_F(SinglePlayerGame, TheFireTimerRunsFromTheFirstBurningCell)
 {
-    EXPECT_FALSE(window.ui.fireTimer->enabled()) << "nothing burns yet";
-    const std::vector<model::Cell> water = computerCells(false);
-    window.computerAim.nextShotX = 9; // open water in the user's fleet
-    window.computerAim.nextShotY = 9;
-    driver.shootAt(water[0].x, water[0].y);
-    EXPECT_FALSE(window.ui.fireTimer->enabled()) << "the computer missed";
-    window.computerAim.nextShotX = 0; // the battleship's head
-    window.computerAim.nextShotY = 0;
-    driver.shootAt(water[1].x, water[1].y);
-    EXPECT_EQ(window.fireSpots.nextFireSpot, 2);
-    EXPECT_TRUE(window.ui.fireTimer->enabled());
+    EXPECT_FALSE(ui.fireTimer->enabled()) << "nothing burns yet";
+    // Turns on the computer's water until the computer hits a ship of the user's.
+    std::optional<model::Cell> hit;
+    for (const model::Cell& water : computerCells(false)) {
+        const model::Grid before = window.match().ownGrid();
+        driver.shootAt(water.x, water.y);
+        for (int x = 0; x < 10 && !hit; ++x)
+            for (int y = 0; y < 10 && !hit; ++y)
+                if (window.match().ownGrid().at(x, y) != before.at(x, y))
+                    hit = model::Cell{x, y};
+        if (hit)
+            break;
+        ASSERT_FALSE(ui.fireTimer->enabled()) << "the computer missed, nothing burns";
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(ui.fireTimer->enabled());
+
+    // A tick shows the flames (then puts the hull back off screen): on that cell alone.
+    driver.tick(ui.fireTimer, 1);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            EXPECT_EQ(ui.ownBoard->shown().copy(30 * x, 30 * y, 30, 30) != driver.cell(ui.ownBoard, x, y),
+                      (model::Cell{x, y} == *hit))
+                << x << "," << y;
 }
 
 TEST_F(SinglePlayerGame, StatusLineBlinksOnlyDuringTheUsersTurn)
 {
     const QColor lightBlue(166, 196, 240), teal(0, 192, 192);
-    auto background = [&] { return window.ui.statusLine->palette().color(QPalette::Window); };
+    auto background = [&] { return ui.statusLine->palette().color(QPalette::Window); };
     EXPECT_EQ(background(), lightBlue);
-    window.blinkStatusLine();
+    driver.tick(ui.blinkTimer, 1);
     EXPECT_EQ(background(), teal);
-    window.blinkStatusLine();
+    driver.tick(ui.blinkTimer, 1);
     EXPECT_EQ(background(), lightBlue);
-    window.blinkStatusLine();
-    window.gameType = 2; // keep the computer from answering, to look at the opponent's turn
-    window.opponentName = "Computer";
-    window.changeTurn();
-    EXPECT_EQ(background(), lightBlue);
-    EXPECT_FALSE(window.ui.blinkTimer->enabled());
-    EXPECT_EQ(window.ui.statusLine->text(), "It is Computer's turn!");
+
+    // The computer's turn stays on screen only while its winning shot's box is open.
+    // The line is teal whenever a turn passes to the computer.
+    QString text;
+    QColor colour;
+    bool blinking = true;
+    fakes.dialogs.whileOpen = [&](const QString& box) {
+        if (box.startsWith("You have been defeated")) {
+            text = ui.statusLine->text();
+            colour = background();
+            blinking = ui.blinkTimer->enabled();
+        }
+    };
+    driver.tick(ui.blinkTimer, 1);
+    driver.shootInTurn(driver.shotsTheComputerOutlasts(), [&] {
+        if (background() != teal)
+            driver.tick(ui.blinkTimer, 1);
+    });
+    ASSERT_TRUE(fakes.lifetime.ending()) << "the computer won";
+    EXPECT_EQ(text, "It is Computer's turn!");
+    EXPECT_EQ(colour, lightBlue);
+    EXPECT_FALSE(blinking);
 }
 
 TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
@@ -160,13 +196,14 @@ TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
     ASSERT_EQ(targets.size(), 20u);
     int known = 0;
     for (const model::Cell& cell : targets) {
-        ASSERT_TRUE(window.ui.opponentBoard->isEnabled());
+        ASSERT_TRUE(ui.opponentBoard->isEnabled());
         const qsizetype soundsBefore = fakes.sound.played.size();
         const qsizetype boxesBefore = fakes.dialogs.messages.size();
-        window.fireAt(30 * cell.x + 15, 30 * cell.y + 15);
+        const int sunkBefore = sunkShips();
+        driver.fireAt(cell.x, cell.y);
         EXPECT_EQ(fakes.sound.played.mid(soundsBefore), QStringList{"bang.wav"});
-        ASSERT_EQ(window.shotAnimations.explosions().size(), 1u);
-        const bool sinks = window.shotAnimations.explosions().front().sinks;
+        ASSERT_TRUE(ui.explosionTimer->enabled());
+        const bool sinks = sunkShips() > sunkBefore;
         known = cellsKnownToTheComputer();
         driver.finishShotAnimation();
         if (sinks) {
@@ -179,51 +216,55 @@ TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
     EXPECT_EQ(fakes.dialogs.messages.count("You sunk Computer's ship"), 10);
     EXPECT_EQ(fakes.dialogs.messages.back(), "You have defeated Computer\r\nGreat Job!");
     EXPECT_EQ(fakes.quits, 1);
-    EXPECT_TRUE(window.ending());
+    EXPECT_TRUE(fakes.lifetime.ending());
     EXPECT_EQ(cellsKnownToTheComputer(), known) << "the computer does not fire after the last shot";
-    EXPECT_FALSE(window.ui.fireTimer->enabled());
-    EXPECT_FALSE(window.ui.radarTimer->enabled());
+    EXPECT_FALSE(ui.fireTimer->enabled());
+    EXPECT_FALSE(ui.radarTimer->enabled());
 }
 
 TEST_F(SinglePlayerGame, LosingTheLastShipShowsTheComputersFleetThenTheDefeat)
 {
-    // Steer the computer at the user's ship cells, one per turn.
-    std::vector<model::Cell> userShipCells;
-    for (const testing_support::Placement& ship : testing_support::kFleet) {
-        model::shipClass record;
-        record.setValues(ship.x, ship.y, ship.length, ship.direction);
-        for (const model::Cell& cell : record.cells())
-            userShipCells.push_back(cell);
-    }
-    QImage boardAtDefeat;
+    const QImage ownAtStart = ui.ownBoard->shown();
+    QImage boardAtDefeat, ownAtDefeat;
     fakes.dialogs.whileOpen = [&](const QString& text) {
-        if (text.startsWith("You have been defeated"))
-            boardAtDefeat = window.ui.opponentBoard->shown();
+        if (text.startsWith("You have been defeated")) {
+            boardAtDefeat = ui.opponentBoard->shown();
+            driver.tick(ui.fireTimer, 1); // timers run on while a box is open
+            ownAtDefeat = ui.ownBoard->shown();
+        }
     };
-    const std::vector<model::Cell> water = computerCells(false);
-    for (std::size_t turn = 0; turn < userShipCells.size(); ++turn) {
-        window.computerAim.nextShotX = static_cast<std::int16_t>(userShipCells[turn].x);
-        window.computerAim.nextShotY = static_cast<std::int16_t>(userShipCells[turn].y);
-        ASSERT_TRUE(window.ui.opponentBoard->isEnabled()) << turn;
-        driver.shootAt(water[turn].x, water[turn].y);
-    }
+    // The user fires at water while there is any; the computer's hits are found on
+    // the user's board, the last one by the turn that ends the game.
+    model::Grid before = window.match().ownGrid();
+    std::vector<model::Cell> hits;
+    driver.shootInTurn(driver.shotsTheComputerOutlasts(), [&] {
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                if (window.match().ownGrid().at(x, y) != before.at(x, y))
+                    hits.push_back({x, y});
+        before = window.match().ownGrid();
+    });
     EXPECT_EQ(fakes.dialogs.messages.back(), "You have been defeated by Computer\r\nYou Suck!");
     EXPECT_EQ(fakes.quits, 1);
-    EXPECT_EQ(window.fireSpots.nextFireSpot, 20) << "the last hit cell does not burn";
-    for (int n = 1; n <= 19; ++n)
-        EXPECT_NE(QPoint(window.fireSpots.entry(n).x, window.fireSpots.entry(n).y),
-                  QPoint(userShipCells.back().x, userShipCells.back().y));
+    ASSERT_EQ(hits.size(), 20u);
+
+    // The hits before the last burn; the last hit cell does not.
+    ASSERT_FALSE(ownAtDefeat.isNull());
+    auto cellOf = [](const QImage& board, model::Cell cell) { return board.copy(30 * cell.x, 30 * cell.y, 30, 30); };
+    for (std::size_t n = 0; n + 1 < hits.size(); ++n)
+        EXPECT_NE(cellOf(ownAtDefeat, hits[n]), cellOf(ownAtStart, hits[n])) << hits[n].x << "," << hits[n].y;
+    EXPECT_EQ(cellOf(ownAtDefeat, hits.back()), cellOf(ownAtStart, hits.back()));
 
     // The computer's fleet was revealed before the box opened.
     ASSERT_FALSE(boardAtDefeat.isNull());
     for (const model::Cell& cell : computerCells(true))
-        EXPECT_NE(boardAtDefeat.copy(30 * cell.x, 30 * cell.y, 30, 30), window.pictures.tile) << cell.x << "," << cell.y;
-    EXPECT_FALSE(window.ui.blinkTimer->enabled());
+        EXPECT_NE(cellOf(boardAtDefeat, cell), pictures.tile) << cell.x << "," << cell.y;
+    EXPECT_FALSE(ui.blinkTimer->enabled());
 }
 
 TEST_F(SinglePlayerGame, ClosingTheWindowWhileABoxIsOpenRunsNoFurtherGameLogic)
 {
-    const model::shipClass* destroyer = window.computerShips.slot(7); // slots 7 to 10 hold one-cell ships
+    const model::shipClass* destroyer = window.match().computerFleet().slot(7); // slots 7 to 10 hold one-cell ships
     ASSERT_NE(destroyer, nullptr);
     fakes.dialogs.whileOpen = [&](const QString&) { window.close(); };
     const int known = cellsKnownToTheComputer();
@@ -231,7 +272,7 @@ TEST_F(SinglePlayerGame, ClosingTheWindowWhileABoxIsOpenRunsNoFurtherGameLogic)
     EXPECT_EQ(fakes.dialogs.messages, QStringList{"You sunk Computer's ship"});
     EXPECT_EQ(fakes.quits, 1);
     EXPECT_EQ(cellsKnownToTheComputer(), known) << "the computer does not fire after the end";
-    for (platform::Timer* timer : {window.ui.blinkTimer, window.ui.radarTimer, window.ui.splashTimer, window.ui.fireTimer,
-                                   window.ui.explosionTimer, window.ui.waitingDotsTimer})
+    for (platform::Timer* timer : {ui.blinkTimer, ui.radarTimer, ui.splashTimer, ui.fireTimer,
+                                   ui.explosionTimer, ui.waitingDotsTimer})
         EXPECT_FALSE(timer->enabled());
 }

@@ -8,6 +8,7 @@
 #include "game/MainWindow.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
+#include "support/WindowWidgets.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ class Startup : public ::testing::Test {
 protected:
     testing_support::FakeServices fakes;
     game::MainWindow window{fakes.services()};
+    testing_support::WindowWidgets ui{window};
 };
 
 } // namespace
@@ -33,47 +35,36 @@ TEST_F(Startup, OnlyTheGameTypePanelShowsWithSinglePlayerSelected)
             shown.push_back(child->objectName());
     EXPECT_EQ(shown, std::vector<QString>{"gameTypePanel"});
 
-    EXPECT_TRUE(window.ui.singlePlayerChoice->isChecked());
-    EXPECT_TRUE(window.ui.serverAddressPanel->isHidden());
-    EXPECT_EQ(window.gameType, 1);
-    EXPECT_TRUE(window.ui.battleshipChoice->isChecked()) << "Battleship is the first ship choice";
-    EXPECT_FALSE(window.ui.startButton->isEnabled());
+    EXPECT_TRUE(ui.singlePlayerChoice->isChecked());
+    EXPECT_TRUE(ui.serverAddressPanel->isHidden());
+    EXPECT_EQ(window.match().mode(), match::Mode::SinglePlayer);
+    EXPECT_TRUE(ui.battleshipChoice->isChecked()) << "Battleship is the first ship choice";
+    EXPECT_FALSE(ui.startButton->isEnabled());
 }
 
 TEST_F(Startup, NoTimerRunsWhileNothingMoves)
 {
-    for (platform::Timer* timer : {window.ui.blinkTimer, window.ui.radarTimer, window.ui.splashTimer, window.ui.fireTimer,
-                                   window.ui.explosionTimer, window.ui.waitingDotsTimer})
+    for (platform::Timer* timer : {ui.blinkTimer, ui.radarTimer, ui.splashTimer, ui.fireTimer,
+                                   ui.explosionTimer, ui.waitingDotsTimer})
         EXPECT_FALSE(timer->enabled());
-    EXPECT_EQ(window.ui.waitingDotsTimer->interval(), 300);
-    EXPECT_EQ(window.ui.fireTimer->interval(), 100);
-    EXPECT_EQ(window.computerAim.nextShotX, -1);
-    EXPECT_EQ(window.fireSpots.nextFireSpot, 1);
-    EXPECT_EQ(window.radarSweep.radarFrame, 1);
+    EXPECT_EQ(ui.waitingDotsTimer->interval(), 300);
+    EXPECT_EQ(ui.fireTimer->interval(), 100);
+    EXPECT_EQ(window.match().computerAim().nextShotX, -1);
 }
 
-TEST_F(Startup, PanelIsCentredAcrossAndAThousandTwipsAboveTheMiddle)
+TEST_F(Startup, GameTypePanelIsCentredAcrossAndSitsAboveTheMiddle)
 {
-    // Outer window: the client area plus the fixed frame, in twips.
-    const double outerWidth = (672 + 2 * game::MainWindow::kFrameSide) * 15.0;
-    const double outerHeight = (475 + game::MainWindow::kFrameTop + game::MainWindow::kFrameSide) * 15.0;
-    EXPECT_DOUBLE_EQ(window.gameTypePanelLeft, outerWidth / 2 - 3135 / 2.0);
-    EXPECT_DOUBLE_EQ(window.gameTypePanelTop, outerHeight / 2 - 3135 / 2.0 - 1000);
-    EXPECT_DOUBLE_EQ(window.waitingStatusLeft, window.gameTypePanelLeft - 70);
-    EXPECT_DOUBLE_EQ(window.waitingStatusTop, window.gameTypePanelTop + 3135 + 300);
-
-    auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
-    EXPECT_EQ(window.ui.gameTypePanel->pos(), QPoint(pixels(window.gameTypePanelLeft), pixels(window.gameTypePanelTop)));
-    EXPECT_EQ(window.ui.waitingStatus->pos(), QPoint(pixels(window.waitingStatusLeft), pixels(window.waitingStatusTop)));
-    EXPECT_EQ(window.ui.gameTypePanel->size(), QSize(209, 209));
+    // Laid out on the outer window, frame included, so the same under any window manager.
+    EXPECT_EQ(ui.gameTypePanel->geometry(), QRect(236, 82, 209, 209));
+    EXPECT_EQ(ui.waitingStatus->pos(), QPoint(231, 311));
 }
 
 TEST_F(Startup, BoardsHaveA300PixelDrawingAreaInsideAOnePixelFrame)
 {
-    for (platform::Surface* field : {window.ui.ownBoard, window.ui.opponentBoard}) {
-        EXPECT_EQ(field->size(), QSize(302, 302));
-        EXPECT_EQ(field->image().size(), QSize(300, 300));
+    for (platform::Surface* board : {ui.ownBoard, ui.opponentBoard}) {
+        EXPECT_EQ(board->size(), QSize(302, 302));
+        EXPECT_EQ(board->image().size(), QSize(300, 300));
     }
-    EXPECT_EQ(window.ui.radar->image().size(), QSize(75, 75));
-    EXPECT_EQ(window.ui.chatInput->maxLength(), 50);
+    EXPECT_EQ(ui.radar->image().size(), QSize(75, 75));
+    EXPECT_EQ(ui.chatInput->maxLength(), 50);
 }

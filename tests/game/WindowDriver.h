@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "game/MainWindow.h"
@@ -112,6 +114,48 @@ public:
     {
         fireAt(x, y);
         finishShotAnimation();
+    }
+
+    // The computer's cells that hold a ship, or its water, column by column.
+    std::vector<model::Cell> computerCells(bool ships) const
+    {
+        std::vector<model::Cell> cells;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                if ((w.match().computerGrid().at(x, y) != 0) == ships)
+                    cells.push_back({x, y});
+        return cells;
+    }
+
+    // Cells to fire at, one a turn, in a game the computer wins: `first`, then the
+    // computer's water, then its ships, never a cell of `spared` (by default its last
+    // ship cell, so that the user cannot win).
+    std::vector<model::Cell> shotsTheComputerOutlasts(std::vector<model::Cell> first = {},
+                                                      std::vector<model::Cell> spared = {}) const
+    {
+        std::vector<model::Cell> ships = computerCells(true);
+        if (spared.empty())
+            spared.push_back(ships.back());
+        std::vector<model::Cell> shots = std::move(first);
+        for (const auto& cells : {computerCells(false), ships})
+            for (const model::Cell& cell : cells)
+                if (std::find(shots.begin(), shots.end(), cell) == shots.end() &&
+                    std::find(spared.begin(), spared.end(), cell) == spared.end())
+                    shots.push_back(cell);
+        return shots;
+    }
+
+    // Fires at the cells in order, a whole turn each, while the user has the move;
+    // `afterTurn` runs after each turn, the computer's reply included.
+    void shootInTurn(const std::vector<model::Cell>& cells, const std::function<void()>& afterTurn = {})
+    {
+        for (const model::Cell& cell : cells) {
+            if (!ui.opponentBoard->isEnabled())
+                return;
+            shootAt(cell.x, cell.y);
+            if (afterTurn)
+                afterTurn();
+        }
     }
 
     static QImage cell(const platform::Surface* surface, int x, int y)

@@ -1,4 +1,4 @@
-// Plays a whole single-player game offscreen through the window's handlers, as the
+// Plays a whole single-player game offscreen through the window's controls, as the
 // window system and the timers would, and prints a hash of the window's pixels
 // after every step: a click, a tick of each animation. Two builds that print the
 // same lines showed the same frames all through the game.
@@ -35,6 +35,7 @@ int main(int argc, char** argv)
     platform::ClockRandom fixedRandom([] { return std::uint64_t{0}; });
     game::MainWindow window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
     testing_support::WindowDriver driver(window);
+    const testing_support::WindowWidgets& ui = driver.ui;
     window.show();
     log(window, "open");
     driver.startSinglePlayer();
@@ -43,33 +44,33 @@ int main(int argc, char** argv)
         driver.place(ship);
         log(window, "placed");
     }
-    window.onStartClicked();
+    ui.startButton->click();
     log(window, "start");
     auto ambient = [&](int ticks) {
         for (int t = 0; t < ticks; ++t) {
-            window.onFireTick();
+            driver.tick(ui.fireTimer, 1);
             log(window, "fire");
-            window.onRadarTick();
+            driver.tick(ui.radarTimer, 1);
             log(window, "radar");
-            window.blinkStatusLine();
+            driver.tick(ui.blinkTimer, 1);
             log(window, "blink");
         }
     };
-    for (int cell = 0; cell < 100 && !window.ending(); ++cell) {
+    for (int cell = 0; cell < 100 && !fakes.lifetime.ending(); ++cell) {
         const int x = cell % 10, y = cell / 10;
-        if (!window.ui.opponentBoard->isEnabled() || window.shotGrid.at(x, y) != 0)
+        if (!ui.opponentBoard->isEnabled() || window.match().firedAt({x, y}))
             continue;
-        window.fireAt(30 * x + 15, 30 * y + 15);
+        driver.fireAt(x, y);
         log(window, "shot");
-        for (int i = 0; i < 19 && window.ui.explosionTimer->enabled() && !window.ending(); ++i) {
-            window.onExplosionTick();
+        for (int i = 0; i < 19 && ui.explosionTimer->enabled() && !fakes.lifetime.ending(); ++i) {
+            ui.explosionTimer->tick();
             log(window, "hit");
         }
-        for (int i = 0; i < 4 && window.ui.splashTimer->enabled() && !window.ending(); ++i) {
-            window.onSplashTick();
+        for (int i = 0; i < 4 && ui.splashTimer->enabled() && !fakes.lifetime.ending(); ++i) {
+            ui.splashTimer->tick();
             log(window, "miss");
         }
-        if (!window.ending())
+        if (!fakes.lifetime.ending())
             ambient(cell % 3 + 1);
     }
     log(window, "end");

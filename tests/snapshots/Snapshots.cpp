@@ -42,37 +42,38 @@ int main(int argc, char** argv)
     platform::ClockRandom fixedRandom([] { return std::uint64_t{0}; });
     game::MainWindow window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
     testing_support::WindowDriver driver(window);
+    const testing_support::WindowWidgets& ui = driver.ui;
     window.show();
     save(window, directory, "1-game-type");
 
-    window.ui.clientChoice->setChecked(true);
+    ui.clientChoice->setChecked(true);
     save(window, directory, "1b-game-type-client");
 
     driver.startSinglePlayer();
     driver.placeFleet({testing_support::kFleet.begin(), testing_support::kFleet.begin() + 6});
-    window.onOwnBoardMouseMove(7 * 30 + 15, 7 * 30 + 15);
+    driver.move(ui.ownBoard, 7 * 30 + 15, 7 * 30 + 15);
     save(window, directory, "2-placement");
-    saveBoard(*window.ui.ownBoard, directory, "board-placement");
+    saveBoard(*ui.ownBoard, directory, "board-placement");
 
     driver.placeFleet({testing_support::kFleet.begin() + 6, testing_support::kFleet.end()});
-    window.onStartClicked();
+    ui.startButton->click();
     // A few exchanges: some hits and misses on both boards, fires burning.
     int shots = 0;
     for (int x = 0; x < 10 && shots < 24; ++x)
         for (int y = 0; y < 10 && shots < 24; y += 2, ++shots)
-            if (window.ui.opponentBoard->isEnabled() && window.shotGrid.at(x, y) == 0)
+            if (ui.opponentBoard->isEnabled() && !window.match().firedAt({x, y}))
                 driver.shootAt(x, y);
     for (int tick = 0; tick < 7; ++tick) {
-        window.onFireTick();
-        window.onRadarTick();
+        driver.tick(ui.fireTimer, 1);
+        driver.tick(ui.radarTimer, 1);
     }
-    window.fireAt(9 * 30 + 15, 9 * 30 + 15);
+    driver.fireAt(9, 9);
     for (int tick = 0; tick < 2; ++tick) {
-        window.onExplosionTick();
-        window.onSplashTick();
+        driver.tick(ui.explosionTimer, 1);
+        driver.tick(ui.splashTimer, 1);
     }
     save(window, directory, "3-play");
-    saveBoard(*window.ui.ownBoard, directory, "board-own");
-    saveBoard(*window.ui.opponentBoard, directory, "board-opponent");
+    saveBoard(*ui.ownBoard, directory, "board-own");
+    saveBoard(*ui.opponentBoard, directory, "board-opponent");
     return 0;
 }
