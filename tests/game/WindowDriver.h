@@ -9,22 +9,10 @@
 
 #include "game/MainWindow.h"
 #include "model/shipClass.h"
+#include "support/Fleet.h"
 #include "support/WindowWidgets.h"
 
 namespace testing_support {
-
-// A ship to place with the mouse: its head cell, direction and length.
-struct Placement {
-    int x, y, direction, length;
-};
-
-// A valid fleet, every ship apart from every other.
-inline const std::vector<Placement> kFleet = {
-    {0, 0, model::kHorizontal, 4}, {5, 0, model::kHorizontal, 3}, {0, 2, model::kVertical, 3},
-    {2, 2, model::kHorizontal, 2}, {5, 2, model::kVertical, 2},   {7, 2, model::kHorizontal, 2},
-    {9, 5, model::kHorizontal, 1}, {2, 9, model::kHorizontal, 1}, {4, 9, model::kHorizontal, 1},
-    {6, 9, model::kHorizontal, 1},
-};
 
 // Acts on the window as the window system does: clicks, mouse moves and presses on
 // the boards (in the drawing area's pixels), and timer ticks.

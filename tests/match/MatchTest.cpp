@@ -9,7 +9,6 @@ namespace {
 using match::Match;
 using match::Placement;
 using match::UserShot;
-using testing_support::kCoreFleet;
 
 class MatchTest : public ::testing::Test {
 protected:

@@ -29,6 +29,7 @@
 #include "net/Framing.h"
 #include "net/Messages.h"
 #include "platform/Random.h"
+#include "support/Fleet.h"
 
 namespace {
 
@@ -48,19 +49,6 @@ class MiddleRandom final : public platform::Random {
 public:
     void reseed() override {}
     double next() override { return 0.5; }
-};
-
-// A valid fleet, every ship apart from every other: head, direction, length.
-struct Ship {
-    int x, y;
-    std::int16_t direction;
-    int length;
-};
-constexpr Ship kFleet[] = {
-    {0, 0, model::kHorizontal, 4}, {5, 0, model::kHorizontal, 3}, {0, 2, model::kVertical, 3},
-    {2, 2, model::kHorizontal, 2}, {5, 2, model::kVertical, 2},   {7, 2, model::kHorizontal, 2},
-    {9, 5, model::kHorizontal, 1}, {2, 9, model::kHorizontal, 1}, {4, 9, model::kHorizontal, 1},
-    {6, 9, model::kHorizontal, 1},
 };
 
 enum class Stage { Handshake, Placing, ReadyFirst, PeerReadyFirst, OurMove, PeersMove, AwaitingResult, Lost, Won };
@@ -212,7 +200,7 @@ void reach(Side& side, bool client, Stage stage)
         side.marking = true;
     }
     side.peerSays<PeerJoined>("User:Peer");
-    for (const Ship& ship : kFleet)
+    for (const testing_support::Placement& ship : testing_support::kFleet)
         require(side.match.placeShip({ship.x, ship.y}, ship.direction, ship.length) == match::Placement::Placed,
                 "the fleet is placed");
     switch (stage) {
@@ -239,7 +227,7 @@ void reach(Side& side, bool client, Stage stage)
             return;
         // The peer sinks the whole fleet; we miss in between.
         int ourShots = 0;
-        for (const Ship& ship : kFleet)
+        for (const testing_support::Placement& ship : testing_support::kFleet)
             for (int k = 0; k < ship.length; ++k) {
                 const bool across = ship.direction == model::kHorizontal;
                 side.peerSays<OpponentFired>(net::shotText(across ? ship.x + k : ship.x, across ? ship.y : ship.y + k));
