@@ -135,8 +135,12 @@ QWidget* ControlFactory::create(const ControlSpec& row, QWidget* container)
             picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return picture;
     }
-    case Kind::Outline:
-        return new platform::OutlineShape(row.lineWidth, colour(row.foreground, system), container);
+    case Kind::Outline: {
+        auto* outline = new platform::OutlineShape(container);
+        outline->setLineWidth(row.lineWidth);
+        outline->setLineColour(colour(row.foreground, system));
+        return outline;
+    }
     }
     throw std::logic_error("unknown control kind");
 }
