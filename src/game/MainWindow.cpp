@@ -208,16 +208,18 @@ void MainWindow::layOutStart()
     fireSpots.nextFireSpot = 1;
     radarSweep.radarFrame = 1;
 
-    const double outerWidth = (kClientWidth + 2 * kFrameSide) * kTwipsPerPixel;
-    const double outerHeight = (kClientHeight + kFrameTop + kFrameSide) * kTwipsPerPixel;
-    const ControlSpec& panel = controlSpec("gameTypePanel");
-    gameTypePanelLeft = outerWidth / 2 - panel.width / 2;
-    gameTypePanelTop = outerHeight / 2 - panel.height / 2 - 1000;
-    lblStatusLeft = gameTypePanelLeft - 70;
-    lblStatusTop = gameTypePanelTop + panel.height + 300;
-    auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
-    ui.gameTypePanel->move(pixels(gameTypePanelLeft), pixels(gameTypePanelTop));
-    ui.waitingStatus->move(pixels(lblStatusLeft), pixels(lblStatusTop));
+    // The panel is centred across the outer window, a little above its middle, and
+    // the waiting label sits just below it, a little to its left.
+    const double outerWidth = kClientWidth + 2 * kFrameSide;
+    const double outerHeight = kClientHeight + kFrameTop + kFrameSide;
+    const QSize panel = ui.gameTypePanel->size();
+    gameTypePanelLeft = outerWidth / 2 - panel.width() / 2.0;
+    gameTypePanelTop = outerHeight / 2 - panel.height() / 2.0 - 200.0 / 3;
+    waitingStatusLeft = gameTypePanelLeft - 14.0 / 3;
+    waitingStatusTop = gameTypePanelTop + panel.height() + 20;
+    auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+    ui.gameTypePanel->move(pixel(gameTypePanelLeft), pixel(gameTypePanelTop));
+    ui.waitingStatus->move(pixel(waitingStatusLeft), pixel(waitingStatusTop));
 
     ui.singlePlayerChoice->setChecked(true);
     computerAim.nextShotX = -1;

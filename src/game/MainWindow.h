@@ -143,8 +143,9 @@ public:
     bool lost = false;
     bool isServer = false;
 
-    // Where layOutStart put the game-type panel and the waiting label, in twips.
-    double gameTypePanelLeft = 0, gameTypePanelTop = 0, lblStatusLeft = 0, lblStatusTop = 0;
+    // Where layOutStart put the game-type panel and the waiting label, in pixels
+    // before rounding.
+    double gameTypePanelLeft = 0, gameTypePanelTop = 0, waitingStatusLeft = 0, waitingStatusTop = 0;
 
     // The log keeps the newest lines only, so a chatty peer cannot fill memory.
     static constexpr int kChatLogLines = 2000;

@@ -52,20 +52,20 @@ TEST_F(Startup, NoTimerRunsWhileNothingMoves)
     EXPECT_EQ(window.radarSweep.radarFrame, 1);
 }
 
-TEST_F(Startup, PanelIsCentredAcrossAndAThousandTwipsAboveTheMiddle)
+TEST_F(Startup, PanelIsCentredAcrossTheOuterWindowAndALittleAboveItsMiddle)
 {
-    // Outer window: the client area plus the fixed frame, in twips.
-    const double outerWidth = (672 + 2 * game::MainWindow::kFrameSide) * 15.0;
-    const double outerHeight = (475 + game::MainWindow::kFrameTop + game::MainWindow::kFrameSide) * 15.0;
-    EXPECT_DOUBLE_EQ(window.gameTypePanelLeft, outerWidth / 2 - 3135 / 2.0);
-    EXPECT_DOUBLE_EQ(window.gameTypePanelTop, outerHeight / 2 - 3135 / 2.0 - 1000);
-    EXPECT_DOUBLE_EQ(window.lblStatusLeft, window.gameTypePanelLeft - 70);
-    EXPECT_DOUBLE_EQ(window.lblStatusTop, window.gameTypePanelTop + 3135 + 300);
-
-    auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
-    EXPECT_EQ(window.ui.gameTypePanel->pos(), QPoint(pixels(window.gameTypePanelLeft), pixels(window.gameTypePanelTop)));
-    EXPECT_EQ(window.ui.waitingStatus->pos(), QPoint(pixels(window.lblStatusLeft), pixels(window.lblStatusTop)));
+    // Outer window: the client area plus the fixed frame.
+    const double outerWidth = 672 + 2 * game::MainWindow::kFrameSide;
+    const double outerHeight = 475 + game::MainWindow::kFrameTop + game::MainWindow::kFrameSide;
     EXPECT_EQ(window.ui.gameTypePanel->size(), QSize(209, 209));
+    EXPECT_DOUBLE_EQ(window.gameTypePanelLeft, outerWidth / 2 - 209 / 2.0);
+    EXPECT_DOUBLE_EQ(window.gameTypePanelTop, outerHeight / 2 - 209 / 2.0 - 200 / 3.0);
+    EXPECT_DOUBLE_EQ(window.waitingStatusLeft, window.gameTypePanelLeft - 14 / 3.0);
+    EXPECT_DOUBLE_EQ(window.waitingStatusTop, window.gameTypePanelTop + 209 + 20);
+
+    // Rounded to the nearest pixel.
+    EXPECT_EQ(window.ui.gameTypePanel->pos(), QPoint(236, 82));
+    EXPECT_EQ(window.ui.waitingStatus->pos(), QPoint(231, 311));
 }
 
 TEST_F(Startup, BoardsHaveA300PixelDrawingAreaInsideAOnePixelFrame)
