@@ -1,5 +1,6 @@
 #include "game/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,9 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
-#include "game/ControlFactory.h"
-#include "game/ControlTable.h"
 #include "platform/Dialogs.h"
 #include "platform/LabelLooks.h"
 #include "platform/Lifetime.h"
@@ -22,13 +22,11 @@
 namespace game {
 namespace {
 
-template <typename T>
-T* control(const std::map<QString, QWidget*>& controls, const char* name)
+void installFontSubstitutes()
 {
-    auto* widget = qobject_cast<T*>(controls.at(name));
-    if (!widget)
-        throw std::logic_error(std::string("control of another kind: ") + name);
-    return widget;
+    // Faces the layout was drawn with, mapped to metric-compatible ones found on Linux.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
 }
 
 } // namespace
@@ -54,54 +52,36 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls()
 {
-    const auto controls = ControlFactory(this).build(controlTable());
-    ui.gameTypePanel = control<QFrame>(controls, "gameTypePanel");
-    ui.singlePlayerChoice = control<QRadioButton>(controls, "singlePlayerChoice");
-    ui.serverChoice = control<QRadioButton>(controls, "serverChoice");
-    ui.clientChoice = control<QRadioButton>(controls, "clientChoice");
-    ui.serverAddressPanel = control<QFrame>(controls, "serverAddressPanel");
-    ui.serverAddress = control<QLineEdit>(controls, "serverAddress");
-    ui.serverAddressTitle = control<QLabel>(controls, "serverAddressTitle");
-    ui.beginButton = control<QPushButton>(controls, "beginButton");
-    ui.gameTypeOutline = control<platform::OutlineShape>(controls, "gameTypeOutline");
-    ui.gameTypeTitle = control<QLabel>(controls, "gameTypeTitle");
-    ui.startButton = control<QPushButton>(controls, "startButton");
-    ui.chatInput = control<QLineEdit>(controls, "chatInput");
-    ui.shipChooser = control<QFrame>(controls, "shipChooser");
-    ui.battleshipChoice = control<QRadioButton>(controls, "battleshipChoice");
-    ui.cruiserChoice = control<QRadioButton>(controls, "cruiserChoice");
-    ui.submarineChoice = control<QRadioButton>(controls, "submarineChoice");
-    ui.destroyerChoice = control<QRadioButton>(controls, "destroyerChoice");
-    ui.clearChoice = control<QRadioButton>(controls, "clearChoice");
-    ui.selectionPreview = control<platform::Surface>(controls, "selectionPreview");
-    ui.shipChooserOutline = control<platform::OutlineShape>(controls, "shipChooserOutline");
-    ui.shipChooserTitle = control<QLabel>(controls, "shipChooserTitle");
-    ui.clearChoiceBlank = control<QLabel>(controls, "clearChoiceBlank");
-    ui.selectionTitle = control<QLabel>(controls, "selectionTitle");
-    ui.battleshipPicture = control<QLabel>(controls, "battleshipPicture");
-    ui.cruiserPicture = control<QLabel>(controls, "cruiserPicture");
-    ui.submarinePicture = control<QLabel>(controls, "submarinePicture");
-    ui.destroyerPicture = control<QLabel>(controls, "destroyerPicture");
-    ui.battleshipsLeft = control<QLabel>(controls, "battleshipsLeft");
-    ui.cruisersLeft = control<QLabel>(controls, "cruisersLeft");
-    ui.submarinesLeft = control<QLabel>(controls, "submarinesLeft");
-    ui.destroyersLeft = control<QLabel>(controls, "destroyersLeft");
-    ui.ownBoardPanel = control<QFrame>(controls, "ownBoardPanel");
-    ui.ownBoard = control<platform::Surface>(controls, "ownBoard");
-    ui.placementOutline = control<platform::OutlineShape>(controls, "placementOutline");
-    ui.ownBoardOutline = control<platform::OutlineShape>(controls, "ownBoardOutline");
-    ui.ownBoardTitle = control<QLabel>(controls, "ownBoardTitle");
-    ui.radar = control<platform::Surface>(controls, "radar");
-    ui.opponentBoardPanel = control<QFrame>(controls, "opponentBoardPanel");
-    ui.opponentBoard = control<platform::Surface>(controls, "opponentBoard");
-    ui.opponentBoardTitle = control<QLabel>(controls, "opponentBoardTitle");
-    ui.opponentBoardOutline = control<platform::OutlineShape>(controls, "opponentBoardOutline");
-    ui.chatLog = control<QPlainTextEdit>(controls, "chatLog");
-    ui.bigShip = control<QLabel>(controls, "bigShip");
-    ui.chatInputTitle = control<QLabel>(controls, "chatInputTitle");
-    ui.chatLogTitle = control<QLabel>(controls, "chatLogTitle");
-    ui.waitingStatus = control<QLabel>(controls, "waitingStatus");
-    ui.statusLine = control<QLabel>(controls, "statusLine");
+    installFontSubstitutes();
+    // The layout's faces are 11 and 13 pixels (8.25 and 9.75 points at 96 dpi), and
+    // a form holds whole points only. So the window carries the 11-pixel dialog face,
+    // set before the form: every control inherits it, the form says which are bold,
+    // and a text control lays out its text once, in this face, as it is made. Only
+    // the status line has a style sheet in the form, for its 13 pixels: on every
+    // control, style sheets would draw the text boxes differently and slow the start.
+    // Message boxes are windows and keep their own font.
+    QFont dialogFont("MS Sans Serif");
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+    ui.setupUi(this);
+
+    // Some controls show the system's colours, which a form cannot name: text in
+    // its window text colour (as when the window is active, whether or not it is),
+    // and the address box filled, frame and all, with its text-box colour.
+    const QPalette& system = QApplication::palette();
+    auto setColour = [](QWidget* control, std::initializer_list<QPalette::ColorRole> roles, QColor colour) {
+        QPalette palette = control->palette();
+        for (QPalette::ColorRole role : roles)
+            palette.setColor(role, colour);
+        control->setPalette(palette);
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.singlePlayerChoice, ui.serverChoice, ui.clientChoice, ui.serverAddress, ui.gameTypeOutline, ui.chatInput,
+             ui.battleshipChoice, ui.cruiserChoice, ui.submarineChoice, ui.destroyerChoice, ui.clearChoice,
+             ui.shipChooserOutline})
+        setColour(control, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, system.color(QPalette::WindowText));
+    setColour(ui.serverAddress, {QPalette::Window, QPalette::Base, QPalette::Button}, system.color(QPalette::Base));
+    ui.serverAddress->setAutoFillBackground(true);
 
     // The pictures the controls hold.
     ui.beginButton->setIcon(QPixmap::fromImage(pictures.beginFace));
@@ -111,13 +91,11 @@ void MainWindow::buildControls()
     ui.submarinePicture->setPixmap(QPixmap::fromImage(pictures.submarineSide));
     ui.destroyerPicture->setPixmap(QPixmap::fromImage(pictures.destroyerSide));
     ui.bigShip->setPixmap(QPixmap::fromImage(pictures.bigShip));
-    ui.bigShip->setScaledContents(true);
     {
         QPainter painter(&ui.radar->image());
         painter.drawImage(0, 0, pictures.radarScope);
     }
     ui.radar->refresh();
-    ui.radar->setFocusPolicy(Qt::ClickFocus);
     ui.chatLog->setMaximumBlockCount(kChatLogLines);
     platform::keepLooks(*ui.statusLine); // it blinks between two looks ten times a second in play
 
