@@ -28,8 +28,8 @@
 #     Start pressed and shots fired until an own cell burns (seen as ownBoard's
 #     pixels changing between two screenshots), so that the fire, radar and
 #     status-line timers run.
-#   The game is driven with xdotool at window pixels worked out from the control
-#   table (twips / 15, plus the 1-pixel frame of a drawing surface). After the
+#   The game is driven with xdotool at window pixels worked out from the window's
+#   form (plus the 1-pixel frame of a drawing surface). After the
 #   CPU runs it fires at every cell in turn until the game is over.
 # - Start-up timeline (with HARROWTIDE_MEASURE_TIMELINE=1): RUNS more runs of the
 #   game with HARROWTIDE_TIMELINE set, printing when each step of its start ended
@@ -64,7 +64,7 @@ readonly game_caption="Brovanti - Harrowtide"
 readonly floor_caption="Harrowtide floor"
 readonly dialog_caption="Harrowtide"
 
-# Window pixels of what the script clicks, from the control table.
+# Window pixels of what the script clicks, from the window's form.
 readonly begin_x=332 begin_y=266  # beginButton's centre in gameTypePanel, which layOutStart puts at (236, 82)
 readonly start_x=78 start_y=444   # startButton's centre
 readonly own_board_x=17 own_board_y=113 # the own board's top-left cell: ownBoardPanel + ownBoard + the frame

@@ -1,4 +1,5 @@
 // Drawing the boards and the ships onto the window's surfaces.
+#include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/ShipDrawing.h"
 #include "model/Rules.h"
@@ -8,17 +9,17 @@ namespace game {
 
 void MainWindow::drawField()
 {
-    gfx::fillBoard(ui.ownBoard->image(), pictures_.tile);
-    ui.ownBoard->refresh();
-    ui.ownBoard->show();
+    gfx::fillBoard(ui->ownBoard->image(), pictures_.tile);
+    ui->ownBoard->refresh();
+    ui->ownBoard->show();
 }
 
 void MainWindow::drawWater()
 {
-    gfx::fillBoard(ui.ownBoard->image(), pictures_.water);
-    gfx::fillBoard(ui.opponentBoard->image(), pictures_.tile);
-    ui.ownBoard->refresh();
-    ui.opponentBoard->refresh();
+    gfx::fillBoard(ui->ownBoard->image(), pictures_.water);
+    gfx::fillBoard(ui->opponentBoard->image(), pictures_.tile);
+    ui->ownBoard->refresh();
+    ui->opponentBoard->refresh();
 }
 
 void MainWindow::drawShips()
@@ -37,14 +38,14 @@ void MainWindow::revealComputerShips()
 
 void MainWindow::drawShip(const model::shipClass& ship)
 {
-    gfx::drawShip(ui.ownBoard->image(), pictures_, ship);
-    ui.ownBoard->refresh();
+    gfx::drawShip(ui->ownBoard->image(), pictures_, ship);
+    ui->ownBoard->refresh();
 }
 
 void MainWindow::drawOnOpponentBoard(const model::shipClass& ship)
 {
-    gfx::drawShip(ui.opponentBoard->image(), pictures_, ship);
-    ui.opponentBoard->refresh();
+    gfx::drawShip(ui->opponentBoard->image(), pictures_, ship);
+    ui->opponentBoard->refresh();
 }
 
 gfx::Sprite MainWindow::sectionUnder(int x, int y) const

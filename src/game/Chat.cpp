@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "platform/Surface.h"
 
@@ -9,28 +10,28 @@ namespace game {
 
 void MainWindow::onChatKeyPress(int key)
 {
-    const QString line = ui.chatInput->text();
+    const QString line = ui->chatInput->text();
     if (line.isEmpty() || key != Qt::Key_Return)
         return;
     session_.chat(line.toStdU32String());
     appendToLog("You -> " + line);
-    ui.chatInput->clear();
+    ui->chatInput->clear();
 }
 
 void MainWindow::appendToLog(const QString& line)
 {
-    ui.chatLog->appendPlainText(line);
-    ui.chatLog->moveCursor(QTextCursor::End);
+    ui->chatLog->appendPlainText(line);
+    ui->chatLog->moveCursor(QTextCursor::End);
 }
 
 void MainWindow::keepLogAtEnd()
 {
-    ui.chatLog->moveCursor(QTextCursor::End);
+    ui->chatLog->moveCursor(QTextCursor::End);
 }
 
 void MainWindow::onChatLogFocused()
 {
-    ui.radar->setFocus(); // the log is read-only: it never keeps the focus
+    ui->radar->setFocus(); // the log is read-only: it never keeps the focus
 }
 
 } // namespace game

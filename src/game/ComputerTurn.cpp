@@ -1,4 +1,5 @@
 // The computer's move in a single-player game, as the user sees it.
+#include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/ShipDrawing.h"
 #include "platform/Random.h"
@@ -11,7 +12,7 @@ void MainWindow::computerShoots()
 {
     const match::ComputerShot shot = match_.computerShoots();
     if (shot.outcome == model::ShotOutcome::Miss) {
-        gfx::putCell(ui.ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
+        gfx::putCell(ui->ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
     } else if (shot.outcome == model::ShotOutcome::Kayuk) {
         revealComputerShips();
         message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
@@ -21,14 +22,14 @@ void MainWindow::computerShoots()
         startBurning(shot.cell.x, shot.cell.y);
     }
     passTurn();
-    ui.ownBoard->refresh();
+    ui->ownBoard->refresh();
 }
 
 void MainWindow::startBurning(int x, int y)
 {
     const auto burning = static_cast<std::int16_t>(platform::drawBelow(services_.random, 3) + 1);
     fireSpots_.take(x, y, burning, sectionUnder(x, y));
-    ui.fireTimer->setEnabled(true);
+    ui->fireTimer->setEnabled(true);
 }
 
 } // namespace game

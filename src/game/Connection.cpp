@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Socket.h"
@@ -21,8 +22,8 @@ net::Link::Clock MainWindow::now() const
 
 void MainWindow::onConnectionRequest(qintptr requestID)
 {
-    ui.socket->close(); // no more listening: a second client is never taken
-    ui.socket->accept(requestID);
+    ui->socket->close(); // no more listening: a second client is never taken
+    ui->socket->accept(requestID);
     session_.connectedAsServer();
     watchPeer();
 }
@@ -31,14 +32,14 @@ void MainWindow::onConnected()
 {
     session_.connectedAsClient();
     watchPeer();
-    ui.waitingDotsTimer->setEnabled(false);
-    ui.waitingStatus->hide();
-    ui.gameTypePanel->hide();
-    ui.ownBoardPanel->show();
+    ui->waitingDotsTimer->setEnabled(false);
+    ui->waitingStatus->hide();
+    ui->gameTypePanel->hide();
+    ui->ownBoardPanel->show();
     drawField();
-    ui.shipChooser->show();
-    ui.statusLine->show();
-    ui.startButton->show();
+    ui->shipChooser->show();
+    ui->statusLine->show();
+    ui->startButton->show();
 }
 
 void MainWindow::watchPeer()
@@ -50,7 +51,7 @@ void MainWindow::watchPeer()
 void MainWindow::checkOnPeer()
 {
     session_.beat();
-    if (ui.socket->bytesAvailable() > 0)
+    if (ui->socket->bytesAvailable() > 0)
         session_.peerActive(now()); // it has spoken; we have not read it yet (a box is open)
     if (session_.peerGone(now()))
         onPeerLeft();
@@ -60,7 +61,7 @@ void MainWindow::onPeerBytes()
 {
     // Bytes that come while a box of an earlier message is open are taken in by the
     // socket without a new arrival event, so read until nothing more is waiting.
-    for (QByteArray data = ui.socket->getData(); !data.isEmpty() && !ending(); data = ui.socket->getData()) {
+    for (QByteArray data = ui->socket->getData(); !data.isEmpty() && !ending(); data = ui->socket->getData()) {
         session_.take(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), now());
         handleIncoming();
     }
@@ -96,7 +97,7 @@ void MainWindow::introduceOurselves()
         return;
     session_.introduce(name.toStdU32String());
     drawField();
-    ui.gameTypePanel->hide();
+    ui->gameTypePanel->hide();
 }
 
 QString MainWindow::askName()

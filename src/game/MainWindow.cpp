@@ -1,5 +1,7 @@
+#include "game/Controls.h"
 #include "game/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,9 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
-#include "game/ControlFactory.h"
-#include "game/ControlTable.h"
 #include "platform/Dialogs.h"
 #include "platform/LabelLooks.h"
 #include "platform/Lifetime.h"
@@ -22,13 +23,11 @@
 namespace game {
 namespace {
 
-template <typename T>
-T* control(const std::map<QString, QWidget*>& controls, const char* name)
+void installFontSubstitutes()
 {
-    auto* widget = qobject_cast<T*>(controls.at(name));
-    if (!widget)
-        throw std::logic_error(std::string("control of another kind: ") + name);
-    return widget;
+    // Faces the layout was drawn with, mapped to metric-compatible ones found on Linux.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
 }
 
 } // namespace
@@ -37,9 +36,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)),
+      ui(std::make_unique<Controls>()),
       match_(services_.random),
       session_(match_, services_.wire, [this](std::string bytes, net::Pacing pacing) {
-          ui.socket->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
+          ui->socket->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
       })
 {
     setWindowTitle("Brovanti - Harrowtide");
@@ -57,72 +57,52 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls()
 {
-    const auto controls = ControlFactory(this).build(controlTable());
-    ui.gameTypePanel = control<QFrame>(controls, "gameTypePanel");
-    ui.singlePlayerChoice = control<QRadioButton>(controls, "singlePlayerChoice");
-    ui.serverChoice = control<QRadioButton>(controls, "serverChoice");
-    ui.clientChoice = control<QRadioButton>(controls, "clientChoice");
-    ui.serverAddressPanel = control<QFrame>(controls, "serverAddressPanel");
-    ui.serverAddress = control<QLineEdit>(controls, "serverAddress");
-    ui.serverAddressTitle = control<QLabel>(controls, "serverAddressTitle");
-    ui.beginButton = control<QPushButton>(controls, "beginButton");
-    ui.gameTypeOutline = control<platform::OutlineShape>(controls, "gameTypeOutline");
-    ui.gameTypeTitle = control<QLabel>(controls, "gameTypeTitle");
-    ui.startButton = control<QPushButton>(controls, "startButton");
-    ui.chatInput = control<QLineEdit>(controls, "chatInput");
-    ui.shipChooser = control<QFrame>(controls, "shipChooser");
-    ui.battleshipChoice = control<QRadioButton>(controls, "battleshipChoice");
-    ui.cruiserChoice = control<QRadioButton>(controls, "cruiserChoice");
-    ui.submarineChoice = control<QRadioButton>(controls, "submarineChoice");
-    ui.destroyerChoice = control<QRadioButton>(controls, "destroyerChoice");
-    ui.clearChoice = control<QRadioButton>(controls, "clearChoice");
-    ui.selectionPreview = control<platform::Surface>(controls, "selectionPreview");
-    ui.shipChooserOutline = control<platform::OutlineShape>(controls, "shipChooserOutline");
-    ui.shipChooserTitle = control<QLabel>(controls, "shipChooserTitle");
-    ui.clearChoiceBlank = control<QLabel>(controls, "clearChoiceBlank");
-    ui.selectionTitle = control<QLabel>(controls, "selectionTitle");
-    ui.battleshipPicture = control<QLabel>(controls, "battleshipPicture");
-    ui.cruiserPicture = control<QLabel>(controls, "cruiserPicture");
-    ui.submarinePicture = control<QLabel>(controls, "submarinePicture");
-    ui.destroyerPicture = control<QLabel>(controls, "destroyerPicture");
-    ui.battleshipsLeft = control<QLabel>(controls, "battleshipsLeft");
-    ui.cruisersLeft = control<QLabel>(controls, "cruisersLeft");
-    ui.submarinesLeft = control<QLabel>(controls, "submarinesLeft");
-    ui.destroyersLeft = control<QLabel>(controls, "destroyersLeft");
-    ui.ownBoardPanel = control<QFrame>(controls, "ownBoardPanel");
-    ui.ownBoard = control<platform::Surface>(controls, "ownBoard");
-    ui.placementOutline = control<platform::OutlineShape>(controls, "placementOutline");
-    ui.ownBoardOutline = control<platform::OutlineShape>(controls, "ownBoardOutline");
-    ui.ownBoardTitle = control<QLabel>(controls, "ownBoardTitle");
-    ui.radar = control<platform::Surface>(controls, "radar");
-    ui.opponentBoardPanel = control<QFrame>(controls, "opponentBoardPanel");
-    ui.opponentBoard = control<platform::Surface>(controls, "opponentBoard");
-    ui.opponentBoardTitle = control<QLabel>(controls, "opponentBoardTitle");
-    ui.opponentBoardOutline = control<platform::OutlineShape>(controls, "opponentBoardOutline");
-    ui.chatLog = control<QPlainTextEdit>(controls, "chatLog");
-    ui.bigShip = control<QLabel>(controls, "bigShip");
-    ui.chatInputTitle = control<QLabel>(controls, "chatInputTitle");
-    ui.chatLogTitle = control<QLabel>(controls, "chatLogTitle");
-    ui.waitingStatus = control<QLabel>(controls, "waitingStatus");
-    ui.statusLine = control<QLabel>(controls, "statusLine");
+    installFontSubstitutes();
+    // The layout's faces are 11 and 13 pixels (8.25 and 9.75 points at 96 dpi), and
+    // a form holds whole points only. So the window carries the 11-pixel dialog face,
+    // set before the form: every control inherits it, the form says which are bold,
+    // and a text control lays out its text once, in this face, as it is made. Only
+    // the status line has a style sheet in the form, for its 13 pixels: on every
+    // control, style sheets would draw the text boxes differently and slow the start.
+    // Message boxes are windows and keep their own font.
+    QFont dialogFont("MS Sans Serif");
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+    ui->setupUi(this);
+
+    // Some controls show the system's colours, which a form cannot name: text in
+    // its window text colour (as when the window is active, whether or not it is),
+    // and the address box filled, frame and all, with its text-box colour.
+    const QPalette& system = QApplication::palette();
+    auto setColour = [](QWidget* control, std::initializer_list<QPalette::ColorRole> roles, QColor colour) {
+        QPalette palette = control->palette();
+        for (QPalette::ColorRole role : roles)
+            palette.setColor(role, colour);
+        control->setPalette(palette);
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui->singlePlayerChoice, ui->serverChoice, ui->clientChoice, ui->serverAddress, ui->gameTypeOutline, ui->chatInput,
+             ui->battleshipChoice, ui->cruiserChoice, ui->submarineChoice, ui->destroyerChoice, ui->clearChoice,
+             ui->shipChooserOutline})
+        setColour(control, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, system.color(QPalette::WindowText));
+    setColour(ui->serverAddress, {QPalette::Window, QPalette::Base, QPalette::Button}, system.color(QPalette::Base));
+    ui->serverAddress->setAutoFillBackground(true);
 
     // The pictures the controls hold.
-    ui.beginButton->setIcon(QPixmap::fromImage(pictures_.beginFace));
-    ui.beginButton->setIconSize(pictures_.beginFace.size());
-    ui.battleshipPicture->setPixmap(QPixmap::fromImage(pictures_.battleshipSide));
-    ui.cruiserPicture->setPixmap(QPixmap::fromImage(pictures_.cruiserSide));
-    ui.submarinePicture->setPixmap(QPixmap::fromImage(pictures_.submarineSide));
-    ui.destroyerPicture->setPixmap(QPixmap::fromImage(pictures_.destroyerSide));
-    ui.bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
-    ui.bigShip->setScaledContents(true);
+    ui->beginButton->setIcon(QPixmap::fromImage(pictures_.beginFace));
+    ui->beginButton->setIconSize(pictures_.beginFace.size());
+    ui->battleshipPicture->setPixmap(QPixmap::fromImage(pictures_.battleshipSide));
+    ui->cruiserPicture->setPixmap(QPixmap::fromImage(pictures_.cruiserSide));
+    ui->submarinePicture->setPixmap(QPixmap::fromImage(pictures_.submarineSide));
+    ui->destroyerPicture->setPixmap(QPixmap::fromImage(pictures_.destroyerSide));
+    ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
     {
-        QPainter painter(&ui.radar->image());
+        QPainter painter(&ui->radar->image());
         painter.drawImage(0, 0, pictures_.radarScope);
     }
-    ui.radar->refresh();
-    ui.radar->setFocusPolicy(Qt::ClickFocus);
-    ui.chatLog->setMaximumBlockCount(kChatLogLines);
-    platform::keepLooks(*ui.statusLine); // it blinks between two looks ten times a second in play
+    ui->radar->refresh();
+    ui->chatLog->setMaximumBlockCount(kChatLogLines);
+    platform::keepLooks(*ui->statusLine); // it blinks between two looks ten times a second in play
 
     // Named like the controls, so that tests find them as they find the controls.
     auto timer = [this](const char* name, int interval, bool enabled, void (MainWindow::*handler)()) {
@@ -133,14 +113,14 @@ void MainWindow::buildControls()
         made->setObjectName(name);
         return made;
     };
-    ui.blinkTimer = timer("blinkTimer", 100, false, &MainWindow::blinkStatusLine);
-    ui.radarTimer = timer("radarTimer", 100, false, &MainWindow::onRadarTick);
-    ui.splashTimer = timer("splashTimer", 100, false, &MainWindow::onSplashTick);
-    ui.fireTimer = timer("fireTimer", 100, false, &MainWindow::onFireTick); // from the first burning cell on
-    ui.explosionTimer = timer("explosionTimer", 100, false, &MainWindow::onExplosionTick);
-    ui.waitingDotsTimer = timer("waitingDotsTimer", 300, false, &MainWindow::onWaitingDotsTick);
-    ui.socket = new platform::Socket(this);
-    ui.socket->setObjectName("socket");
+    ui->blinkTimer = timer("blinkTimer", 100, false, &MainWindow::blinkStatusLine);
+    ui->radarTimer = timer("radarTimer", 100, false, &MainWindow::onRadarTick);
+    ui->splashTimer = timer("splashTimer", 100, false, &MainWindow::onSplashTick);
+    ui->fireTimer = timer("fireTimer", 100, false, &MainWindow::onFireTick); // from the first burning cell on
+    ui->explosionTimer = timer("explosionTimer", 100, false, &MainWindow::onExplosionTick);
+    ui->waitingDotsTimer = timer("waitingDotsTimer", 300, false, &MainWindow::onWaitingDotsTick);
+    ui->socket = new platform::Socket(this);
+    ui->socket->setObjectName("socket");
 }
 
 void MainWindow::connectEvents()
@@ -151,47 +131,47 @@ void MainWindow::connectEvents()
                 (this->*handler)();
         });
     };
-    onSelect(ui.singlePlayerChoice, &MainWindow::onSinglePlayerChosen);
-    onSelect(ui.serverChoice, &MainWindow::onServerChosen);
-    onSelect(ui.clientChoice, &MainWindow::onClientChosen);
+    onSelect(ui->singlePlayerChoice, &MainWindow::onSinglePlayerChosen);
+    onSelect(ui->serverChoice, &MainWindow::onServerChosen);
+    onSelect(ui->clientChoice, &MainWindow::onClientChosen);
     for (int length = 1; length <= 4; ++length) {
         connect(choiceFor(length), &QRadioButton::toggled, this, [this, length](bool checked) {
             if (checked && !ending())
                 chooseShip(length);
         });
     }
-    onSelect(ui.clearChoice, &MainWindow::onClearChosen);
-    connect(ui.beginButton, &QPushButton::clicked, this, [this] { onBeginClicked(); });
-    connect(ui.startButton, &QPushButton::clicked, this, [this] { onStartClicked(); });
-    connect(ui.ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { onOwnBoardMouseMove(at.x(), at.y()); });
-    connect(ui.ownBoard, &platform::Surface::mousePressed, this,
+    onSelect(ui->clearChoice, &MainWindow::onClearChosen);
+    connect(ui->beginButton, &QPushButton::clicked, this, [this] { onBeginClicked(); });
+    connect(ui->startButton, &QPushButton::clicked, this, [this] { onStartClicked(); });
+    connect(ui->ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { onOwnBoardMouseMove(at.x(), at.y()); });
+    connect(ui->ownBoard, &platform::Surface::mousePressed, this,
             [this](Qt::MouseButton button, QPointF at) { onOwnBoardPressed(button, at.x(), at.y()); });
-    connect(ui.opponentBoard, &platform::Surface::mouseMoved, this, [this](QPointF) { showGunSight(); });
-    connect(ui.opponentBoard, &platform::Surface::mousePressed, this,
+    connect(ui->opponentBoard, &platform::Surface::mouseMoved, this, [this](QPointF) { showGunSight(); });
+    connect(ui->opponentBoard, &platform::Surface::mousePressed, this,
             [this](Qt::MouseButton, QPointF at) { fireAt(at.x(), at.y()); });
-    connect(ui.socket, &platform::Socket::failed, this, [this](const QString& reason) {
+    connect(ui->socket, &platform::Socket::failed, this, [this](const QString& reason) {
         if (!ending())
             connectionFailed(reason);
     });
-    connect(ui.socket, &platform::Socket::connectionRequest, this, [this](qintptr requestID) {
+    connect(ui->socket, &platform::Socket::connectionRequest, this, [this](qintptr requestID) {
         if (!ending())
             onConnectionRequest(requestID);
     });
-    connect(ui.socket, &platform::Socket::connected, this, [this] {
+    connect(ui->socket, &platform::Socket::connected, this, [this] {
         if (!ending())
             onConnected();
     });
-    connect(ui.socket, &platform::Socket::dataArrival, this, [this] {
+    connect(ui->socket, &platform::Socket::dataArrival, this, [this] {
         if (!ending())
             onPeerBytes();
     });
-    connect(ui.socket, &platform::Socket::closed, this, [this] {
+    connect(ui->socket, &platform::Socket::closed, this, [this] {
         if (!ending())
             onPeerLeft();
     });
-    connect(ui.chatInput, &QLineEdit::returnPressed, this, [this] { onChatKeyPress(Qt::Key_Return); });
-    connect(ui.chatLog, &QPlainTextEdit::textChanged, this, [this] { keepLogAtEnd(); });
-    ui.chatLog->installEventFilter(this);
+    connect(ui->chatInput, &QLineEdit::returnPressed, this, [this] { onChatKeyPress(Qt::Key_Return); });
+    connect(ui->chatLog, &QPlainTextEdit::textChanged, this, [this] { keepLogAtEnd(); });
+    ui->chatLog->installEventFilter(this);
     deliveryTimer_.setSingleShot(true);
     connect(&deliveryTimer_, &QTimer::timeout, this, [this] {
         if (!ending())
@@ -205,7 +185,7 @@ void MainWindow::connectEvents()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.chatLog && event->type() == QEvent::FocusIn)
+    if (watched == ui->chatLog && event->type() == QEvent::FocusIn)
         onChatLogFocused();
     return QWidget::eventFilter(watched, event);
 }
@@ -215,18 +195,20 @@ void MainWindow::layOutStart()
     fireSpots_.nextFireSpot = 1;
     radarSweep_.radarFrame = 1;
 
-    const double outerWidth = (kClientWidth + 2 * kFrameSide) * kTwipsPerPixel;
-    const double outerHeight = (kClientHeight + kFrameTop + kFrameSide) * kTwipsPerPixel;
-    const ControlSpec& panel = controlSpec("gameTypePanel");
-    gameTypePanelLeft = outerWidth / 2 - panel.width / 2;
-    gameTypePanelTop = outerHeight / 2 - panel.height / 2 - 1000;
-    waitingStatusLeft = gameTypePanelLeft - 70;
-    waitingStatusTop = gameTypePanelTop + panel.height + 300;
-    auto pixels = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
-    ui.gameTypePanel->move(pixels(gameTypePanelLeft), pixels(gameTypePanelTop));
-    ui.waitingStatus->move(pixels(waitingStatusLeft), pixels(waitingStatusTop));
+    // The panel is centred across the outer window, a little above its middle, and
+    // the waiting label sits just below it, a little to its left.
+    const double outerWidth = kClientWidth + 2 * kFrameSide;
+    const double outerHeight = kClientHeight + kFrameTop + kFrameSide;
+    const QSize panel = ui->gameTypePanel->size();
+    const double gameTypePanelLeft = outerWidth / 2 - panel.width() / 2.0;
+    const double gameTypePanelTop = outerHeight / 2 - panel.height() / 2.0 - 200.0 / 3;
+    const double waitingStatusLeft = gameTypePanelLeft - 14.0 / 3;
+    const double waitingStatusTop = gameTypePanelTop + panel.height() + 20;
+    auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+    ui->gameTypePanel->move(pixel(gameTypePanelLeft), pixel(gameTypePanelTop));
+    ui->waitingStatus->move(pixel(waitingStatusLeft), pixel(waitingStatusTop));
 
-    ui.singlePlayerChoice->setChecked(true);
+    ui->singlePlayerChoice->setChecked(true);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -246,11 +228,11 @@ void MainWindow::endProgram()
     if (ending())
         return;
     services_.lifetime.endProgram(); // first, so that nothing below starts game logic again
-    for (platform::Timer* timer : {ui.blinkTimer, ui.radarTimer, ui.splashTimer, ui.fireTimer, ui.explosionTimer, ui.waitingDotsTimer})
+    for (platform::Timer* timer : {ui->blinkTimer, ui->radarTimer, ui->splashTimer, ui->fireTimer, ui->explosionTimer, ui->waitingDotsTimer})
         timer->setEnabled(false);
     deliveryTimer_.stop();
     peerWatch_.stop();
-    ui.socket->flushAndClose(); // what is queued still reaches the peer
+    ui->socket->flushAndClose(); // what is queued still reaches the peer
 }
 
 bool MainWindow::ending() const

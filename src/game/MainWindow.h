@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
-#include "game/Controls.h"
 #include "game/Services.h"
 #include "gfx/FireSpots.h"
 #include "gfx/PictureSet.h"
@@ -14,6 +14,8 @@
 #include "match/NetworkSession.h"
 
 namespace game {
+
+struct Controls;
 
 // The one window of the game, as the match core's view: it forwards clicks and the
 // peer's bytes to the core, and shows, animates and sounds what the core decides.
@@ -134,7 +136,7 @@ private:
 
     Services services_;
     const gfx::PictureSet& pictures_ = gfx::PictureSet::shared();
-    Controls ui{};
+    std::unique_ptr<Controls> ui;
     match::Match match_;
     match::NetworkSession session_;
 
@@ -146,8 +148,6 @@ private:
     // The placement outline over the own board, in the board's pixels. Its shape
     // tells the orientation: horizontal when it is at least as wide as it is high.
     double outlineLeft_ = 0, outlineTop_ = 0, outlineWidth_ = 120, outlineHeight_ = 30;
-    // Where layOutStart put the game-type panel and the waiting label.
-    double gameTypePanelLeft = 0, gameTypePanelTop = 0, waitingStatusLeft = 0, waitingStatusTop = 0;
 
     // Free text from a peer that does not frame goes out when the wire has been quiet.
     QTimer deliveryTimer_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/ShipDrawing.h"
 #include "platform/Surface.h"
@@ -21,11 +22,11 @@ void MainWindow::showReaction(const match::Reaction& reaction)
         void operator()(const Ignored&) {}
         void operator()(const ClientArrived&)
         {
-            w.ui.waitingDotsTimer->setEnabled(false);
-            w.ui.shipChooser->show();
-            w.ui.statusLine->show();
-            w.ui.startButton->show();
-            w.ui.waitingStatus->hide();
+            w.ui->waitingDotsTimer->setEnabled(false);
+            w.ui->shipChooser->show();
+            w.ui->statusLine->show();
+            w.ui->startButton->show();
+            w.ui->waitingStatus->hide();
             w.introduceOurselves();
         }
         void operator()(const ServerAnswered&) { w.introduceOurselves(); }
@@ -62,8 +63,8 @@ void MainWindow::showPeerJoined(const QString& name)
     message(name + " has joined the game!");
     if (ending())
         return;
-    ui.gameTypePanel->hide();
-    ui.ownBoardPanel->show();
+    ui->gameTypePanel->hide();
+    ui->ownBoardPanel->show();
     drawField();
     drawShips(); // ships placed before the name arrived stay on screen
 }
@@ -71,24 +72,24 @@ void MainWindow::showPeerJoined(const QString& name)
 void MainWindow::showOpponentsShot(const match::reaction::OpponentFired& shot)
 {
     if (shot.outcome == model::ShotOutcome::Miss)
-        gfx::putCell(ui.ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
+        gfx::putCell(ui->ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
     else
         startBurning(shot.cell.x, shot.cell.y);
     showTurn();
-    ui.ownBoard->refresh();
+    ui->ownBoard->refresh();
 }
 
 void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
 {
     if (answer.outcome == model::ShotOutcome::Miss) {
         shotAnimations_.splash(answer.cell.x, answer.cell.y);
-        ui.splashTimer->setEnabled(true);
+        ui->splashTimer->setEnabled(true);
         play("miss.wav");
         return;
     }
     const bool sunk = answer.outcome != model::ShotOutcome::Wound;
     shotAnimations_.explode(answer.cell.x, answer.cell.y, sunk);
-    ui.explosionTimer->setEnabled(true);
+    ui->explosionTimer->setEnabled(true);
     play("bang.wav");
     if (!sunk)
         return;
@@ -100,14 +101,14 @@ void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
 void MainWindow::showOpponentReady()
 {
     statusMessage_ = " " + opponentName() + " is ready to play!";
-    ui.statusLine->setText(statusMessage_ + " .");
-    ui.waitingDotsTimer->setEnabled(true);
+    ui->statusLine->setText(statusMessage_ + " .");
+    ui->waitingDotsTimer->setEnabled(true);
 }
 
 void MainWindow::showPlayBegins()
 {
-    ui.waitingDotsTimer->setEnabled(false);
-    ui.opponentBoard->setEnabled(true);
+    ui->waitingDotsTimer->setEnabled(false);
+    ui->opponentBoard->setEnabled(true);
     showTurn();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
 #include "gfx/ShipDrawing.h"
@@ -34,20 +35,20 @@ int cellOf(double pixels)
 QLabel* MainWindow::counterFor(int length) const
 {
     switch (length) {
-    case 4: return ui.battleshipsLeft;
-    case 3: return ui.cruisersLeft;
-    case 2: return ui.submarinesLeft;
-    default: return ui.destroyersLeft;
+    case 4: return ui->battleshipsLeft;
+    case 3: return ui->cruisersLeft;
+    case 2: return ui->submarinesLeft;
+    default: return ui->destroyersLeft;
     }
 }
 
 QRadioButton* MainWindow::choiceFor(int length) const
 {
     switch (length) {
-    case 4: return ui.battleshipChoice;
-    case 3: return ui.cruiserChoice;
-    case 2: return ui.submarineChoice;
-    default: return ui.destroyerChoice;
+    case 4: return ui->battleshipChoice;
+    case 3: return ui->cruiserChoice;
+    case 2: return ui->submarineChoice;
+    default: return ui->destroyerChoice;
     }
 }
 
@@ -61,19 +62,19 @@ int MainWindow::chosenLength() const
 
 void MainWindow::applyOutlineGeometry()
 {
-    ui.placementOutline->setGeometry(static_cast<int>(std::lround(outlineLeft_)), static_cast<int>(std::lround(outlineTop_)),
+    ui->placementOutline->setGeometry(static_cast<int>(std::lround(outlineLeft_)), static_cast<int>(std::lround(outlineTop_)),
                                      static_cast<int>(outlineWidth_), static_cast<int>(outlineHeight_));
 }
 
 void MainWindow::chooseShip(int length)
 {
-    ui.placementOutline->setLineColour(kPanelColour);
-    ui.selectionPreview->clear();
+    ui->placementOutline->setLineColour(kPanelColour);
+    ui->selectionPreview->clear();
     const auto sections = gfx::shipSprites(pictures_, length, model::kHorizontal);
     for (std::size_t k = 0; k < sections.size(); ++k)
-        platform::maskedCopy(ui.selectionPreview->image(), kCellPixels * static_cast<int>(k), 0, kCellPixels,
+        platform::maskedCopy(ui->selectionPreview->image(), kCellPixels * static_cast<int>(k), 0, kCellPixels,
                              kCellPixels, *sections[k].mask, *sections[k].picture, 0, 0);
-    ui.selectionPreview->refresh();
+    ui->selectionPreview->refresh();
     // Left and Top stay: the outline keeps its place until the mouse next moves.
     outlineWidth_ = kCellPixels * length;
     outlineHeight_ = kCellPixels;
@@ -82,10 +83,10 @@ void MainWindow::chooseShip(int length)
 
 void MainWindow::onClearChosen()
 {
-    ui.placementOutline->setLineColour(kRemovalColour);
-    ui.selectionPreview->clear();
-    gfx::putCell(ui.selectionPreview->image(), 0, 0, pictures_.tile);
-    ui.selectionPreview->refresh();
+    ui->placementOutline->setLineColour(kRemovalColour);
+    ui->selectionPreview->clear();
+    gfx::putCell(ui->selectionPreview->image(), 0, 0, pictures_.tile);
+    ui->selectionPreview->refresh();
     outlineWidth_ = kCellPixels;
     outlineHeight_ = kCellPixels;
     applyOutlineGeometry();
@@ -93,8 +94,8 @@ void MainWindow::onClearChosen()
 
 void MainWindow::onOwnBoardMouseMove(double x, double y)
 {
-    if (ui.placementOutline->isHidden())
-        ui.placementOutline->show();
+    if (ui->placementOutline->isHidden())
+        ui->placementOutline->show();
     outlineLeft_ = std::clamp(x - outlineWidth_ / 2, 0.0, kBoardPixels - outlineWidth_);
     outlineTop_ = std::clamp(y - outlineHeight_ / 2, 0.0, kBoardPixels - outlineHeight_);
     applyOutlineGeometry();
@@ -111,7 +112,7 @@ void MainWindow::onOwnBoardPressed(Qt::MouseButton button, double x, double y)
     } else {
         removeShip(y);
     }
-    ui.startButton->setEnabled(match_.fleetComplete());
+    ui->startButton->setEnabled(match_.fleetComplete());
 }
 
 bool MainWindow::placeShip(int length, double x, double y)
@@ -146,7 +147,7 @@ bool MainWindow::placeShip(int length, double x, double y)
 
 void MainWindow::selectNextChoice()
 {
-    QRadioButton* next = ui.clearChoice;
+    QRadioButton* next = ui->clearChoice;
     for (int length = 4; length >= 1; --length) {
         if (choiceFor(length)->isEnabled()) {
             next = choiceFor(length);
@@ -163,10 +164,10 @@ void MainWindow::removeShip(double y)
     if (!ship)
         return;
     for (const model::Cell& cell : ship->cells())
-        gfx::putCell(ui.ownBoard->image(), cell.x, cell.y, pictures_.tile);
+        gfx::putCell(ui->ownBoard->image(), cell.x, cell.y, pictures_.tile);
     choiceFor(ship->length)->setEnabled(true);
     showShipsLeft(ship->length);
-    ui.ownBoard->refresh();
+    ui->ownBoard->refresh();
 }
 
 void MainWindow::showShipsLeft(int length)
@@ -176,46 +177,46 @@ void MainWindow::showShipsLeft(int length)
 
 void MainWindow::onStartClicked()
 {
-    ui.opponentBoard->setEnabled(false);
-    ui.radarTimer->setEnabled(true);
-    ui.radar->show();
-    ui.chatInput->show();
-    ui.chatInputTitle->show();
+    ui->opponentBoard->setEnabled(false);
+    ui->radarTimer->setEnabled(true);
+    ui->radar->show();
+    ui->chatInput->show();
+    ui->chatInputTitle->show();
     if (match_.mode() == match::Mode::Network) {
-        ui.chatLog->show();
-        ui.chatLogTitle->show();
+        ui->chatLog->show();
+        ui->chatLogTitle->show();
     } else {
-        ui.bigShip->show();
+        ui->bigShip->show();
     }
-    ui.shipChooser->hide();
-    ui.opponentBoardPanel->show();
-    ui.ownBoard->setEnabled(false);
+    ui->shipChooser->hide();
+    ui->opponentBoardPanel->show();
+    ui->ownBoard->setEnabled(false);
     drawWater();
-    ui.placementOutline->hide();
-    ui.ownBoard->refresh();
+    ui->placementOutline->hide();
+    ui->ownBoard->refresh();
 
     if (match_.mode() == match::Mode::SinglePlayer) {
-        ui.opponentBoard->setEnabled(true);
+        ui->opponentBoard->setEnabled(true);
         match_.startPlay();
         drawShips();
-        ui.startButton->hide();
-        ui.chatLog->setEnabled(false);
-        ui.chatInput->setEnabled(false);
-        ui.statusLine->setText("It is your turn!");
-        ui.blinkTimer->setEnabled(true);
+        ui->startButton->hide();
+        ui->chatLog->setEnabled(false);
+        ui->chatInput->setEnabled(false);
+        ui->statusLine->setText("It is your turn!");
+        ui->blinkTimer->setEnabled(true);
         return;
     }
 
     if (session_.start() == match::Readiness::PlayBegins) {
         // The opponent was ready first: this side fires first.
-        ui.waitingDotsTimer->setEnabled(false);
+        ui->waitingDotsTimer->setEnabled(false);
         showTurn();
     } else {
         statusMessage_ = " " + opponentName() + " is still not ready, please wait";
-        showWaiting(ui.statusLine);
+        showWaiting(ui->statusLine);
     }
     drawShips();
-    ui.startButton->hide();
+    ui->startButton->hide();
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 // the radar that run through play.
 #include <QLabel>
 
+#include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
 #include "platform/Surface.h"
@@ -32,14 +33,14 @@ void MainWindow::passTurn()
 
 void MainWindow::showTurn()
 {
-    ui.opponentBoard->setEnabled(!ui.opponentBoard->isEnabled());
+    ui->opponentBoard->setEnabled(!ui->opponentBoard->isEnabled());
     if (match_.yourMove()) {
-        ui.statusLine->setText("It is your turn!");
-        ui.blinkTimer->setEnabled(true);
+        ui->statusLine->setText("It is your turn!");
+        ui->blinkTimer->setEnabled(true);
     } else {
-        ui.statusLine->setText("It is " + opponentName() + "'s turn!");
-        ui.blinkTimer->setEnabled(false);
-        setBackground(ui.statusLine, kLightBlue);
+        ui->statusLine->setText("It is " + opponentName() + "'s turn!");
+        ui->blinkTimer->setEnabled(false);
+        setBackground(ui->statusLine, kLightBlue);
         if (match_.mode() == match::Mode::SinglePlayer)
             computerShoots();
     }
@@ -53,20 +54,20 @@ void MainWindow::fireAt(double x, double y)
             showTurn();
         return;
     }
-    ui.opponentBoard->setEnabled(false);
+    ui->opponentBoard->setEnabled(false);
     const match::UserShot shot = match_.fireAtComputer(cell);
     switch (shot) {
     case match::UserShot::AlreadyFired:
-        ui.opponentBoard->setEnabled(true); // the user keeps the move
+        ui->opponentBoard->setEnabled(true); // the user keeps the move
         return;
     case match::UserShot::Miss:
-        ui.splashTimer->setEnabled(true);
+        ui->splashTimer->setEnabled(true);
         play("miss.wav");
         shotAnimations_.splash(cell.x, cell.y);
         return;
     case match::UserShot::Hit:
     case match::UserShot::Sinks:
-        ui.explosionTimer->setEnabled(true);
+        ui->explosionTimer->setEnabled(true);
         play("bang.wav");
         shotAnimations_.explode(cell.x, cell.y, shot == match::UserShot::Sinks);
         return;
@@ -75,16 +76,16 @@ void MainWindow::fireAt(double x, double y)
 
 void MainWindow::showGunSight()
 {
-    if (ui.opponentBoard->cursor().shape() != Qt::BitmapCursor)
-        ui.opponentBoard->setCursor(QCursor(QPixmap::fromImage(pictures_.gunSight), pictures_.gunSight.width() / 2,
+    if (ui->opponentBoard->cursor().shape() != Qt::BitmapCursor)
+        ui->opponentBoard->setCursor(QCursor(QPixmap::fromImage(pictures_.gunSight), pictures_.gunSight.width() / 2,
                                             pictures_.gunSight.height() / 2));
 }
 
 void MainWindow::onExplosionTick()
 {
-    const auto ended = shotAnimations_.tickExplosions(*ui.opponentBoard, pictures_);
+    const auto ended = shotAnimations_.tickExplosions(*ui->opponentBoard, pictures_);
     if (shotAnimations_.explosions().empty())
-        ui.explosionTimer->setEnabled(false);
+        ui->explosionTimer->setEnabled(false);
     for (const gfx::ShotAnimation& explosion : ended) {
         if (ending())
             return;
@@ -109,37 +110,37 @@ void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
         }
     }
     if (singlePlayer) {
-        ui.opponentBoard->setEnabled(true);
+        ui->opponentBoard->setEnabled(true);
         passTurn();
     }
 }
 
 void MainWindow::onSplashTick()
 {
-    const auto ended = shotAnimations_.tickSplashes(*ui.opponentBoard, pictures_);
+    const auto ended = shotAnimations_.tickSplashes(*ui->opponentBoard, pictures_);
     if (shotAnimations_.splashes().empty())
-        ui.splashTimer->setEnabled(false);
+        ui->splashTimer->setEnabled(false);
     if (match_.mode() == match::Mode::SinglePlayer && !ended.empty()) {
-        ui.opponentBoard->setEnabled(true);
+        ui->opponentBoard->setEnabled(true);
         passTurn();
     }
 }
 
 void MainWindow::blinkStatusLine()
 {
-    const bool teal = ui.statusLine->palette().color(QPalette::Window) == kTeal;
-    setBackground(ui.statusLine, teal ? kLightBlue : kTeal);
+    const bool teal = ui->statusLine->palette().color(QPalette::Window) == kTeal;
+    setBackground(ui->statusLine, teal ? kLightBlue : kTeal);
 }
 
 void MainWindow::onFireTick()
 {
-    if (!fireSpots_.tick(*ui.ownBoard, pictures_))
-        ui.fireTimer->setEnabled(false);
+    if (!fireSpots_.tick(*ui->ownBoard, pictures_))
+        ui->fireTimer->setEnabled(false);
 }
 
 void MainWindow::onRadarTick()
 {
-    radarSweep_.tick(*ui.radar, pictures_);
+    radarSweep_.tick(*ui->radar, pictures_);
 }
 
 } // namespace game

@@ -5,24 +5,29 @@
 
 namespace platform {
 
-// A rectangle outline drawn inside its bounds; it takes no mouse events, so the
-// surface beneath it still gets them. The widget is masked to its band, so that
-// what changes inside it (a board's cells) is repainted without it.
+// A rectangle outline drawn inside its bounds, in the palette's window text
+// colour; it takes no mouse events, so the surface beneath it still gets them.
+// The widget is masked to its band, so that what changes inside it (a board's
+// cells) is repainted without it.
 class OutlineShape : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int lineWidth READ lineWidth WRITE setLineWidth)
 public:
-    OutlineShape(int lineWidth, QColor colour, QWidget* parent = nullptr);
+    explicit OutlineShape(QWidget* parent = nullptr);
 
+    int lineWidth() const { return lineWidth_; }
+    void setLineWidth(int lineWidth);
     void setLineColour(QColor colour);
-    QColor lineColour() const { return colour_; }
+    QColor lineColour() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int lineWidth_;
-    QColor colour_;
+    void maskToBand();
+
+    int lineWidth_ = 1;
 };
 
 } // namespace platform

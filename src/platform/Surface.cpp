@@ -7,16 +7,55 @@
 
 namespace platform {
 
-Surface::Surface(QSize drawingArea, QColor background, QWidget* parent)
-    : QWidget(parent), background_(background), image_(drawingArea, background), shown_(image_.copy())
+Surface::Surface(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(drawingArea.width() + 2 * kFrame, drawingArea.height() + 2 * kFrame);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+Surface::Surface(QSize drawingArea, QColor background, QWidget* parent) : Surface(parent)
+{
+    QPalette palette = this->palette();
+    palette.setColor(backgroundRole(), background);
+    setPalette(palette);
+    resize(drawingArea.width() + 2 * kFrame, drawingArea.height() + 2 * kFrame);
+}
+
+Canvas& Surface::image()
+{
+    fitDrawingArea();
+    return image_;
+}
+
+const Canvas& Surface::image() const
+{
+    fitDrawingArea();
+    return image_;
+}
+
+const QImage& Surface::shown() const
+{
+    fitDrawingArea();
+    return shown_;
+}
+
+QColor Surface::background() const
+{
+    return palette().color(backgroundRole());
+}
+
+void Surface::fitDrawingArea() const
+{
+    const QSize area = (size() - QSize(2 * kFrame, 2 * kFrame)).expandedTo(QSize(0, 0));
+    if (image_.size() == area)
+        return;
+    image_ = Canvas(area, background());
+    shown_ = image_.copy();
+}
+
 void Surface::refresh()
 {
+    fitDrawingArea();
     // The timers refresh whether or not they drew anything: then nothing is repainted.
     const QRegion drawn = image_.takeDrawn();
     for (const QRect& rect : drawn)
@@ -27,7 +66,7 @@ void Surface::refresh()
 
 void Surface::clear()
 {
-    image_.fill(background_);
+    image().fill(background());
 }
 
 void Surface::paintEvent(QPaintEvent*)
@@ -37,14 +76,14 @@ void Surface::paintEvent(QPaintEvent*)
     painter.drawRect(0, 0, width() - 1, height() - 1);
     // Whole-pixel scaling on high-density screens keeps the sprites crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(kFrame, kFrame), shown_);
+    painter.drawImage(QPoint(kFrame, kFrame), shown());
 }
 
 std::optional<QPointF> Surface::inDrawingArea(QPointF widgetPosition) const
 {
     // The frame is not part of the picture: a press there would name a cell off the board.
     const QPointF at = widgetPosition - QPointF(kFrame, kFrame);
-    if (at.x() < 0 || at.y() < 0 || at.x() >= image_.width() || at.y() >= image_.height())
+    if (at.x() < 0 || at.y() < 0 || at.x() >= image().width() || at.y() >= image().height())
         return std::nullopt;
     return at;
 }

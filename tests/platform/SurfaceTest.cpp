@@ -22,6 +22,24 @@ TEST(Surface, DrawingShowsOnlyAfterRefresh)
     EXPECT_EQ(surface.grab().toImage().pixel(1, 1), QColor(Qt::red).rgb());
 }
 
+// A form makes the widget first and sizes and colours it after; the drawing area
+// follows, even while the widget is hidden and has had no resize event.
+TEST(Surface, DrawingAreaIsTheGeometryLessTheFrameInThePalettesBackground)
+{
+    QWidget window;
+    platform::Surface surface(&window);
+    QPalette palette = surface.palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 0));
+    surface.setPalette(palette);
+    surface.setGeometry(8, 8, 77, 77);
+    EXPECT_EQ(surface.image().size(), QSize(75, 75));
+    EXPECT_EQ(surface.shown().pixel(74, 74), QColor(192, 192, 0).rgb());
+
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(surface.grab().toImage().pixel(1, 1), QColor(192, 192, 0).rgb());
+}
+
 TEST(Surface, ReportsMouseOnlyInsideTheDrawingArea)
 {
     platform::Surface surface(QSize(300, 300), Qt::white);
@@ -140,7 +158,9 @@ TEST(Surface, AnOutlineOverItIsNotRepaintedForTheCellsInside)
             ++paints;
             OutlineShape::paintEvent(event);
         }
-    } outline(3, Qt::black, &window);
+    } outline(&window);
+    outline.setLineWidth(3);
+    outline.setLineColour(Qt::black);
     outline.setGeometry(0, 0, 320, 320);
     window.show();
     QCoreApplication::processEvents();
