@@ -73,8 +73,11 @@ UserShot Match::fireAtComputer(model::Cell cell)
     if (!markShot(cell))
         return UserShot::AlreadyFired; // the user keeps the move
     const std::int16_t target = computerGrid_.at(cell.x, cell.y);
-    if (target <= 0 || target >= 5)
+    if (target <= 0 || target >= 5) {
+        recordAnswer(cell, model::ShotOutcome::Miss);
         return UserShot::Miss;
+    }
+    recordAnswer(cell, model::ShotOutcome::Wound);
     const model::Cell head = model::headSearch(computerGrid_, cell.x, cell.y);
     bool sinks = false;
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot) {
@@ -117,7 +120,32 @@ bool Match::markShot(model::Cell cell)
 
 model::ShotReport Match::shotAtUser(model::Cell cell)
 {
+    shotsAtUser_.set(cell.x, cell.y, 1);
     return model::applyShot(ownGrid_, ownFleet_, cell.x, cell.y);
+}
+
+void Match::recordAnswer(model::Cell cell, model::ShotOutcome outcome)
+{
+    answers_.set(cell.x, cell.y, outcome == model::ShotOutcome::Miss ? 1 : 2);
+}
+
+OwnCell Match::ownCell(model::Cell cell) const
+{
+    const std::int16_t value = ownGrid_.at(cell.x, cell.y);
+    if (value > 4)
+        return OwnCell::BurningShip;
+    if (value > 0)
+        return OwnCell::Ship;
+    return shotsAtUser_.at(cell.x, cell.y) ? OwnCell::Miss : OwnCell::Empty;
+}
+
+TargetCell Match::targetCell(model::Cell cell) const
+{
+    switch (answers_.at(cell.x, cell.y)) {
+    case 1: return TargetCell::Miss;
+    case 2: return TargetCell::Hit;
+    default: return TargetCell::Unknown;
+    }
 }
 
 } // namespace match

@@ -27,6 +27,10 @@ enum class Placement {
 // What the user's shot at the computer's fleet did.
 enum class UserShot { AlreadyFired, Miss, Hit, Sinks };
 
+// What the user knows of a cell of each board.
+enum class OwnCell { Empty, Ship, Miss, BurningShip };
+enum class TargetCell { Unknown, Miss, Hit };
+
 struct ComputerShot {
     model::Cell cell;
     model::ShotOutcome outcome;
@@ -79,6 +83,11 @@ public:
 
     // A shot lands on the user's fleet, whoever fired it.
     model::ShotReport shotAtUser(model::Cell cell);
+    // What the opponent said of the user's shot at a cell.
+    void recordAnswer(model::Cell cell, model::ShotOutcome outcome);
+
+    OwnCell ownCell(model::Cell cell) const;
+    TargetCell targetCell(model::Cell cell) const;
 
     const model::Grid& ownGrid() const { return ownGrid_; }
     const model::Fleet& ownFleet() const { return ownFleet_; }
@@ -91,6 +100,8 @@ private:
     Mode mode_ = Mode::SinglePlayer;
     std::u32string opponentName_;
     model::Grid ownGrid_, computerGrid_, shotGrid_;
+    model::Grid shotsAtUser_;  // 1 where the opponent fired
+    model::Grid answers_;      // 1 a miss, 2 a hit, where the user fired and heard back
     model::Fleet ownFleet_, computerFleet_;
     ai::ComputerAim computerAim_;
     bool yourMove_ = false;

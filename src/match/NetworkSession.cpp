@@ -104,6 +104,7 @@ Reaction NetworkSession::handleResult(std::string_view word)
     if (!outcome)
         return reaction::Ignored{}; // still waiting for a real answer
     awaitingResult_ = false;
+    match_.recordAnswer(match_.lastShot(), *outcome);
     if (*outcome == model::ShotOutcome::Kayuk)
         link_.send(net::remainText(match_.ownFleet()));
     return reaction::ShotAnswered{match_.lastShot(), *outcome};

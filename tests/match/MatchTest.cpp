@@ -121,4 +121,33 @@ TEST_F(MatchTest, PassingTheTurnSwapsBothSides)
     EXPECT_TRUE(match.yourMove());
 }
 
+TEST_F(MatchTest, WhatTheUserKnowsOfEachCell)
+{
+    testing_support::placeFleet(match);
+    match.shotAtUser({0, 0}); // a hit on the battleship
+    match.shotAtUser({9, 9}); // water
+    const struct {
+        model::Cell cell;
+        match::OwnCell expected;
+    } own[] = {{{0, 0}, match::OwnCell::BurningShip}, {{1, 0}, match::OwnCell::Ship},
+               {{9, 9}, match::OwnCell::Miss}, {{9, 8}, match::OwnCell::Empty}};
+    for (const auto& c : own)
+        EXPECT_EQ(match.ownCell(c.cell), c.expected) << c.cell.x << "," << c.cell.y;
+
+    match.recordAnswer({3, 3}, model::ShotOutcome::Miss);
+    match.recordAnswer({4, 4}, model::ShotOutcome::Dead);
+    EXPECT_EQ(match.targetCell({3, 3}), match::TargetCell::Miss);
+    EXPECT_EQ(match.targetCell({4, 4}), match::TargetCell::Hit);
+    EXPECT_EQ(match.targetCell({5, 5}), match::TargetCell::Unknown);
+
+    Match single{random};
+    single.startAgainstComputer();
+    for (int x = 0; x < 10; ++x) {
+        const model::Cell cell{x, 0};
+        const bool ship = single.computerGrid().at(x, 0) != 0;
+        single.fireAtComputer(cell);
+        EXPECT_EQ(single.targetCell(cell), ship ? match::TargetCell::Hit : match::TargetCell::Miss) << x;
+    }
+}
+
 } // namespace
