@@ -4,7 +4,8 @@
 set -euo pipefail
 
 play_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation)
-test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+# qt6-base-private-dev: the accessibility tests switch Qt's accessibility on as a screen reader would.
+test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev qt6-base-private-dev)
 # The desktop measurement: a virtual X server, a mouse driver, X event and window
 # tools, and screenshots (the bench directory it builds needs Google Benchmark and
 # Google Test).

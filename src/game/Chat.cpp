@@ -1,4 +1,5 @@
 // The chat line and the log of a network game.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -22,6 +23,10 @@ void MainWindow::appendToLog(const QString& line)
 {
     ui->chatLog->appendPlainText(line);
     ui->chatLog->moveCursor(QTextCursor::End);
+    // A screen reader says the new line wherever the focus is.
+    const int end = ui->chatLog->document()->characterCount() - 1;
+    QAccessibleTextInsertEvent inserted(ui->chatLog, end - int(line.size()), line);
+    QAccessible::updateAccessibility(&inserted);
 }
 
 void MainWindow::keepLogAtEnd()

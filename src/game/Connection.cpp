@@ -40,6 +40,7 @@ void MainWindow::onConnected()
     ui->shipChooser->show();
     ui->statusLine->show();
     ui->startButton->show();
+    focusOwnBoardForPlacement();
 }
 
 void MainWindow::watchPeer()

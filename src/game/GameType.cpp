@@ -45,6 +45,7 @@ void MainWindow::onBeginClicked()
         ui->ownBoardPanel->show();
         drawField();
         match_.startAgainstComputer();
+        focusOwnBoardForPlacement();
     } else if (ui->serverChoice->isChecked()) {
         ui->socket->close();
         ui->socket->setLocalPort(port);
@@ -78,7 +79,7 @@ void MainWindow::connectionFailed(const QString& reason)
 
 void MainWindow::showWaiting(QLabel* label)
 {
-    label->setText(statusMessage_ + " .");
+    tell(label, statusMessage_ + " .");
     label->show();
     ui->waitingDotsTimer->setEnabled(true);
 }

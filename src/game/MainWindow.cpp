@@ -47,6 +47,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
     connectEvents();
+    connectKeys();
     layOutStart();
     // The ship choice selected by design starts with its preview and outline, as
     // if it had been clicked.

@@ -16,6 +16,7 @@
 namespace game {
 
 struct Controls;
+class BoardKeys;
 
 // The one window of the game, as the match core's view: it forwards clicks and the
 // peer's bytes to the core, and shows, animates and sounds what the core decides.
@@ -68,7 +69,9 @@ private:
     void onOwnBoardMouseMove(double x, double y);
     void onOwnBoardPressed(Qt::MouseButton button, double x, double y);
     bool placeShip(int length, double x, double y);
-    void removeShip(double y);
+    void removeShipAt(model::Cell cell);
+    void moveOutlineHeadTo(model::Cell cell);
+    void placeWithKeys(model::Cell cell);
     void applyOutlineGeometry();
     void showShipsLeft(int length);
     void selectNextChoice();
@@ -80,6 +83,10 @@ private:
     // Play
     void passTurn();
     void showTurn();
+    void setOpponentBoardEnabled(bool enabled);
+    void parkFocus();
+    void tell(class QLabel* label, const QString& text);
+    void focusOwnBoardForPlacement();
     void fireAt(double x, double y);
     void showGunSight();
     void onExplosionTick();
@@ -120,6 +127,11 @@ private:
     void defeat(const std::vector<model::shipClass>& survivors = {});
     net::Link::Clock now() const;
 
+    // Keyboard and screen reader
+    void connectKeys();
+    QString describeOwnCell(model::Cell cell) const;
+    QString describeTargetCell(model::Cell cell) const;
+
     // Chat
     void onChatKeyPress(int key);
     void appendToLog(const QString& line);
@@ -139,6 +151,12 @@ private:
     std::unique_ptr<Controls> ui;
     match::Match match_;
     match::NetworkSession session_;
+
+    BoardKeys* ownKeys_ = nullptr;
+    BoardKeys* opponentKeys_ = nullptr;
+    // The focus waits on the radar for the opponent's board to take it with the move.
+    bool focusParked_ = false;
+    bool placementFocused_ = false;
 
     gfx::FireSpots fireSpots_;
     gfx::RadarSweep radarSweep_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "game/BoardKeys.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/ShipDrawing.h"
@@ -67,6 +68,7 @@ void MainWindow::showPeerJoined(const QString& name)
     ui->ownBoardPanel->show();
     drawField();
     drawShips(); // ships placed before the name arrived stay on screen
+    focusOwnBoardForPlacement();
 }
 
 void MainWindow::showOpponentsShot(const match::reaction::OpponentFired& shot)
@@ -77,10 +79,12 @@ void MainWindow::showOpponentsShot(const match::reaction::OpponentFired& shot)
         startBurning(shot.cell.x, shot.cell.y);
     showTurn();
     ui->ownBoard->refresh();
+    ownKeys_->cellChanged(shot.cell);
 }
 
 void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
 {
+    opponentKeys_->cellChanged(answer.cell);
     if (answer.outcome == model::ShotOutcome::Miss) {
         shotAnimations_.splash(answer.cell.x, answer.cell.y);
         ui->splashTimer->setEnabled(true);
@@ -101,14 +105,14 @@ void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
 void MainWindow::showOpponentReady()
 {
     statusMessage_ = " " + opponentName() + " is ready to play!";
-    ui->statusLine->setText(statusMessage_ + " .");
+    tell(ui->statusLine, statusMessage_ + " .");
     ui->waitingDotsTimer->setEnabled(true);
 }
 
 void MainWindow::showPlayBegins()
 {
     ui->waitingDotsTimer->setEnabled(false);
-    ui->opponentBoard->setEnabled(true);
+    setOpponentBoardEnabled(true);
     showTurn();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/BoardKeys.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
@@ -110,7 +111,8 @@ void MainWindow::onOwnBoardPressed(Qt::MouseButton button, double x, double y)
         if (!placeShip(length, x, y))
             return;
     } else {
-        removeShip(y);
+        removeShipAt({cellOf(outlineLeft_ + 10), cellOf(y)});
+        return;
     }
     ui->startButton->setEnabled(match_.fleetComplete());
 }
@@ -154,13 +156,21 @@ void MainWindow::selectNextChoice()
             break;
         }
     }
-    next->setFocus();
+    if (ui->ownBoard->hasFocus()) {
+        // A keyboard player goes on placing. Tab reaches the chooser at the new
+        // choice, as it would had the choice taken the focus.
+        for (QRadioButton* choice : {ui->battleshipChoice, ui->cruiserChoice, ui->submarineChoice,
+                                     ui->destroyerChoice, ui->clearChoice})
+            choice->setFocusPolicy(choice == next ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+    } else {
+        next->setFocus();
+    }
     next->setChecked(true);
 }
 
-void MainWindow::removeShip(double y)
+void MainWindow::removeShipAt(model::Cell cell)
 {
-    const auto ship = match_.removeShipAt({cellOf(outlineLeft_ + 10), cellOf(y)});
+    const auto ship = match_.removeShipAt(cell);
     if (!ship)
         return;
     for (const model::Cell& cell : ship->cells())
@@ -168,6 +178,8 @@ void MainWindow::removeShip(double y)
     choiceFor(ship->length)->setEnabled(true);
     showShipsLeft(ship->length);
     ui->ownBoard->refresh();
+    ui->startButton->setEnabled(match_.fleetComplete());
+    ownKeys_->cellChanged(cell);
 }
 
 void MainWindow::showShipsLeft(int length)
@@ -177,7 +189,7 @@ void MainWindow::showShipsLeft(int length)
 
 void MainWindow::onStartClicked()
 {
-    ui->opponentBoard->setEnabled(false);
+    setOpponentBoardEnabled(false);
     ui->radarTimer->setEnabled(true);
     ui->radar->show();
     ui->chatInput->show();
@@ -195,14 +207,15 @@ void MainWindow::onStartClicked()
     ui->placementOutline->hide();
     ui->ownBoard->refresh();
 
+    parkFocus(); // play begins on the opponent's board
     if (match_.mode() == match::Mode::SinglePlayer) {
-        ui->opponentBoard->setEnabled(true);
         match_.startPlay();
+        setOpponentBoardEnabled(true);
         drawShips();
         ui->startButton->hide();
         ui->chatLog->setEnabled(false);
         ui->chatInput->setEnabled(false);
-        ui->statusLine->setText("It is your turn!");
+        tell(ui->statusLine, "It is your turn!");
         ui->blinkTimer->setEnabled(true);
         return;
     }

@@ -3,6 +3,7 @@
 // the radar that run through play.
 #include <QLabel>
 
+#include "game/BoardKeys.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
@@ -33,12 +34,12 @@ void MainWindow::passTurn()
 
 void MainWindow::showTurn()
 {
-    ui->opponentBoard->setEnabled(!ui->opponentBoard->isEnabled());
+    setOpponentBoardEnabled(!ui->opponentBoard->isEnabled());
     if (match_.yourMove()) {
-        ui->statusLine->setText("It is your turn!");
+        tell(ui->statusLine, "It is your turn!");
         ui->blinkTimer->setEnabled(true);
     } else {
-        ui->statusLine->setText("It is " + opponentName() + "'s turn!");
+        tell(ui->statusLine, "It is " + opponentName() + "'s turn!");
         ui->blinkTimer->setEnabled(false);
         setBackground(ui->statusLine, kLightBlue);
         if (match_.mode() == match::Mode::SinglePlayer)
@@ -54,19 +55,21 @@ void MainWindow::fireAt(double x, double y)
             showTurn();
         return;
     }
-    ui->opponentBoard->setEnabled(false);
+    setOpponentBoardEnabled(false);
     const match::UserShot shot = match_.fireAtComputer(cell);
     switch (shot) {
     case match::UserShot::AlreadyFired:
-        ui->opponentBoard->setEnabled(true); // the user keeps the move
+        setOpponentBoardEnabled(true); // the user keeps the move
         return;
     case match::UserShot::Miss:
+        opponentKeys_->cellChanged(cell);
         ui->splashTimer->setEnabled(true);
         play("miss.wav");
         shotAnimations_.splash(cell.x, cell.y);
         return;
     case match::UserShot::Hit:
     case match::UserShot::Sinks:
+        opponentKeys_->cellChanged(cell);
         ui->explosionTimer->setEnabled(true);
         play("bang.wav");
         shotAnimations_.explode(cell.x, cell.y, shot == match::UserShot::Sinks);
@@ -110,7 +113,7 @@ void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
         }
     }
     if (singlePlayer) {
-        ui->opponentBoard->setEnabled(true);
+        setOpponentBoardEnabled(true);
         passTurn();
     }
 }
@@ -121,7 +124,7 @@ void MainWindow::onSplashTick()
     if (shotAnimations_.splashes().empty())
         ui->splashTimer->setEnabled(false);
     if (match_.mode() == match::Mode::SinglePlayer && !ended.empty()) {
-        ui->opponentBoard->setEnabled(true);
+        setOpponentBoardEnabled(true);
         passTurn();
     }
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
+#include <QTest>
 #include <cstdint>
 #include <cstdio>
 
@@ -22,6 +23,14 @@ void save(QWidget& window, const QDir& directory, const char* name)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
+}
+
+// The stages as a mouse player sees them: no board has the keyboard's focus.
+void saveUnfocused(QWidget& window, const QDir& directory, const char* name)
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    save(window, directory, name);
 }
 
 void saveBoard(const platform::Surface& surface, const QDir& directory, const char* name)
@@ -52,7 +61,7 @@ int main(int argc, char** argv)
     driver.startSinglePlayer();
     driver.placeFleet({testing_support::kFleet.begin(), testing_support::kFleet.begin() + 6});
     driver.move(ui.ownBoard, 7 * 30 + 15, 7 * 30 + 15);
-    save(window, directory, "2-placement");
+    saveUnfocused(window, directory, "2-placement");
     saveBoard(*ui.ownBoard, directory, "board-placement");
 
     driver.placeFleet({testing_support::kFleet.begin() + 6, testing_support::kFleet.end()});
@@ -72,8 +81,20 @@ int main(int argc, char** argv)
         driver.tick(ui.explosionTimer, 1);
         driver.tick(ui.splashTimer, 1);
     }
-    save(window, directory, "3-play");
+    saveUnfocused(window, directory, "3-play");
     saveBoard(*ui.ownBoard, directory, "board-own");
     saveBoard(*ui.opponentBoard, directory, "board-opponent");
+
+    // The keyboard on the opponent's board, the move back with the user: the cursor's frame on C5.
+    driver.finishShotAnimation();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "the window did not become active: no focus frame\n");
+    ui.opponentBoard->setFocus();
+    for (int step = 0; step < 7; ++step) // from J10, the last cell clicked
+        QTest::keyClick(ui.opponentBoard, Qt::Key_Left);
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(ui.opponentBoard, Qt::Key_Up);
+    save(window, directory, "4-play-keyboard");
     return 0;
 }
