@@ -24,8 +24,6 @@ QPointF centreOf(model::Cell cell)
 
 void MainWindow::connectKeys()
 {
-    static const bool installed = (BoardAccessible::install(), true);
-    (void)installed;
     ownKeys_ = new BoardKeys(*ui->ownBoard, [this](model::Cell cell) { return describeOwnCell(cell); });
     opponentKeys_ = new BoardKeys(*ui->opponentBoard, [this](model::Cell cell) { return describeTargetCell(cell); });
 

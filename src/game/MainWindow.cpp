@@ -1,3 +1,4 @@
+#include "game/BoardAccessible.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 
@@ -45,6 +46,9 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setWindowTitle("Brovanti - Harrowtide");
     setWindowIcon(QPixmap::fromImage(pictures_.icon));
     setFixedSize(kClientWidth, kClientHeight);
+    // Before the form: setting a board's accessible name already asks Qt for its interface.
+    static const bool boardsAccessible = (BoardAccessible::install(), true);
+    (void)boardsAccessible;
     buildControls();
     connectEvents();
     connectKeys();
