@@ -121,7 +121,8 @@ Reaction NetworkSession::handleInfo(std::string_view body)
         }
         return reaction::Ignored{};
     }
-    if (body != net::kReadyBody)
+    // Each side is ready once, before play: a "Ready" in play would hand the move over.
+    if (body != net::kReadyBody || inPlay_)
         return reaction::Ignored{};
     if (!match_.yourMove()) {
         match_.setTurn(false, true);

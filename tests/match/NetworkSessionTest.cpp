@@ -159,6 +159,7 @@ TEST_F(Session, MessagesThatDoNotFitTheMomentAreIgnored)
         {"the winner's ships before any defeat", "Remain:0,0,39,4"},
         {"an unknown command", "Hello:there"},
         {"an unknown Info", "Info:Something"},
+        {"a second Ready, in play", "Info:Ready"},
     };
     for (const Case& c : cases) {
         server.written = c.message + std::string(1, net::kEndOfMessage);
