@@ -3,18 +3,15 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-#include "KeyDriver.h"
-#include "WindowDriver.h"
-#include "support/FakeServices.h"
+#include "KeyboardWindow.h"
 #include "support/ScreenReader.h"
 
 namespace {
 
 using testing_support::KeyDriver;
 
-class Accessible : public ::testing::Test {
+class Accessible : public testing_support::KeyboardWindow {
 protected:
-    void SetUp() override { ASSERT_TRUE(keys.open()); }
 
     static QAccessibleInterface* board(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
     static QString cursorCell(QWidget* widget)
@@ -24,11 +21,6 @@ protected:
     }
     testing_support::ScreenReader reader;
     std::vector<testing_support::ScreenReader::Heard>& heard = reader.heard;
-    testing_support::FakeServices fakes;
-    game::MainWindow window{fakes.services()};
-    KeyDriver keys{window};
-    testing_support::WindowDriver driver{window};
-    const testing_support::WindowWidgets& ui = keys.ui;
 };
 
 TEST_F(Accessible, BoardsAreNamedAndTheirCellsReadAsCoordinateAndState)

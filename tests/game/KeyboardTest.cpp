@@ -3,18 +3,14 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "KeyDriver.h"
-#include "WindowDriver.h"
-#include "support/FakeServices.h"
+#include "KeyboardWindow.h"
 
 namespace {
 
 using testing_support::KeyDriver;
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public testing_support::KeyboardWindow {
 protected:
-    void SetUp() override { ASSERT_TRUE(keys.open()); }
-
     // Begin a single-player game with keys: the choice is selected from the start.
     void beginSinglePlayer()
     {
@@ -27,12 +23,6 @@ protected:
     {
         return board->grab().toImage();
     }
-
-    testing_support::FakeServices fakes;
-    game::MainWindow window{fakes.services()};
-    KeyDriver keys{window};
-    testing_support::WindowDriver driver{window};
-    const testing_support::WindowWidgets& ui = keys.ui;
 };
 
 TEST_F(Keyboard, ASinglePlayerGameIsPlacedAndPlayedWithKeysOnly)
