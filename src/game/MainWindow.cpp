@@ -110,20 +110,20 @@ void MainWindow::buildControls()
     platform::keepLooks(*ui->statusLine); // it blinks between two looks ten times a second in play
 
     // Named like the controls, so that tests find them as they find the controls.
-    auto timer = [this](const char* name, int interval, bool enabled, void (MainWindow::*handler)()) {
-        auto* made = new platform::Timer(interval, enabled, [this, handler] {
+    auto timer = [this](const char* name, int interval, void (MainWindow::*handler)()) {
+        auto* made = new platform::Timer(interval, false, [this, handler] {
             if (!ending())
                 (this->*handler)();
         }, this);
         made->setObjectName(name);
         return made;
     };
-    ui->blinkTimer = timer("blinkTimer", 100, false, &MainWindow::blinkStatusLine);
-    ui->radarTimer = timer("radarTimer", 100, false, &MainWindow::onRadarTick);
-    ui->splashTimer = timer("splashTimer", 100, false, &MainWindow::onSplashTick);
-    ui->fireTimer = timer("fireTimer", 100, false, &MainWindow::onFireTick); // from the first burning cell on
-    ui->explosionTimer = timer("explosionTimer", 100, false, &MainWindow::onExplosionTick);
-    ui->waitingDotsTimer = timer("waitingDotsTimer", 300, false, &MainWindow::onWaitingDotsTick);
+    ui->blinkTimer = timer("blinkTimer", 100, &MainWindow::blinkStatusLine);
+    ui->radarTimer = timer("radarTimer", 100, &MainWindow::onRadarTick);
+    ui->splashTimer = timer("splashTimer", 100, &MainWindow::onSplashTick);
+    ui->fireTimer = timer("fireTimer", 100, &MainWindow::onFireTick); // from the first burning cell on
+    ui->explosionTimer = timer("explosionTimer", 100, &MainWindow::onExplosionTick);
+    ui->waitingDotsTimer = timer("waitingDotsTimer", 300, &MainWindow::onWaitingDotsTick);
     ui->socket = new platform::Socket(this);
     ui->socket->setObjectName("socket");
 }

@@ -10,9 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game/WindowDriver.h"
+#include "FixedGame.h"
 #include "platform/Surface.h"
-#include "support/FakeServices.h"
 
 namespace {
 
@@ -31,12 +30,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    testing_support::FakeServices fakes;
-    platform::ClockRandom fixedRandom([] { return std::uint64_t{0}; });
-    game::MainWindow window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
-    testing_support::WindowDriver driver(window);
-    const testing_support::WindowWidgets& ui = driver.ui;
-    window.show();
+    testing_support::FixedGame game;
+    game::MainWindow& window = game.window;
+    testing_support::WindowDriver& driver = game.driver;
+    const testing_support::WindowWidgets& ui = game.ui;
     log(window, "open");
     driver.startSinglePlayer();
     log(window, "begin");
@@ -56,21 +53,21 @@ int main(int argc, char** argv)
             log(window, "blink");
         }
     };
-    for (int cell = 0; cell < 100 && !fakes.lifetime.ending(); ++cell) {
+    for (int cell = 0; cell < 100 && !game.fakes.lifetime.ending(); ++cell) {
         const int x = cell % 10, y = cell / 10;
         if (!ui.opponentBoard->isEnabled() || window.match().firedAt({x, y}))
             continue;
         driver.fireAt(x, y);
         log(window, "shot");
-        for (int i = 0; i < 19 && ui.explosionTimer->enabled() && !fakes.lifetime.ending(); ++i) {
+        for (int i = 0; i < 19 && ui.explosionTimer->enabled() && !game.fakes.lifetime.ending(); ++i) {
             ui.explosionTimer->tick();
             log(window, "hit");
         }
-        for (int i = 0; i < 4 && ui.splashTimer->enabled() && !fakes.lifetime.ending(); ++i) {
+        for (int i = 0; i < 4 && ui.splashTimer->enabled() && !game.fakes.lifetime.ending(); ++i) {
             ui.splashTimer->tick();
             log(window, "miss");
         }
-        if (!fakes.lifetime.ending())
+        if (!game.fakes.lifetime.ending())
             ambient(cell % 3 + 1);
     }
     log(window, "end");

@@ -10,9 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game/WindowDriver.h"
+#include "FixedGame.h"
 #include "platform/Surface.h"
-#include "support/FakeServices.h"
 
 namespace {
 
@@ -47,12 +46,10 @@ int main(int argc, char** argv)
     const QDir directory(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots"));
     QDir().mkpath(directory.path());
 
-    testing_support::FakeServices fakes;
-    platform::ClockRandom fixedRandom([] { return std::uint64_t{0}; });
-    game::MainWindow window({fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [&] { return fakes.userName; }});
-    testing_support::WindowDriver driver(window);
-    const testing_support::WindowWidgets& ui = driver.ui;
-    window.show();
+    testing_support::FixedGame game;
+    game::MainWindow& window = game.window;
+    testing_support::WindowDriver& driver = game.driver;
+    const testing_support::WindowWidgets& ui = game.ui;
     save(window, directory, "1-game-type");
 
     ui.clientChoice->setChecked(true);
