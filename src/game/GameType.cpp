@@ -92,7 +92,7 @@ void MainWindow::stopWaiting()
 
 void MainWindow::onWaitingDotsTick()
 {
-    for (QLabel* label : {ui->waitingStatus, ui->statusLine}) {
+    for (QLabel* label : {ui->waitingStatus, static_cast<QLabel*>(ui->statusLine)}) {
         const QString text = label->text();
         if (text == statusMessage_ + " .")
             label->setText(statusMessage_ + " ..");

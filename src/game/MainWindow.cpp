@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "platform/Dialogs.h"
-#include "platform/LabelLooks.h"
 #include "platform/Lifetime.h"
 #include "platform/OutlineShape.h"
 #include "platform/Socket.h"
@@ -107,7 +106,6 @@ void MainWindow::buildControls()
     }
     ui->radar->refresh();
     ui->chatLog->setMaximumBlockCount(kChatLogLines);
-    platform::keepLooks(*ui->statusLine); // it blinks between two looks ten times a second in play
 
     // Named like the controls, so that tests find them as they find the controls.
     auto timer = [this](const char* name, int interval, void (MainWindow::*handler)()) {

@@ -1,12 +1,11 @@
 // The play stage: whose turn it is, the user's shots at the opponent's board,
 // their explosion and splash, the blinking status line, and the burning cells and
 // the radar that run through play.
-#include <QLabel>
-
 #include "game/BoardKeys.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
+#include "platform/BlinkingLabel.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
@@ -16,13 +15,6 @@ namespace {
 using gfx::kCellPixels;
 const QColor kLightBlue(166, 196, 240);
 const QColor kTeal(0, 192, 192);
-
-void setBackground(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
-}
 
 } // namespace
 
@@ -41,7 +33,7 @@ void MainWindow::showTurn()
     } else {
         tell(ui->statusLine, "It is " + opponentName() + "'s turn!");
         ui->blinkTimer->setEnabled(false);
-        setBackground(ui->statusLine, kLightBlue);
+        ui->statusLine->setBackdrop(kLightBlue);
         if (match_.mode() == match::Mode::SinglePlayer)
             computerShoots();
     }
@@ -131,8 +123,7 @@ void MainWindow::onSplashTick()
 
 void MainWindow::blinkStatusLine()
 {
-    const bool teal = ui->statusLine->palette().color(QPalette::Window) == kTeal;
-    setBackground(ui->statusLine, teal ? kLightBlue : kTeal);
+    ui->statusLine->setBackdrop(ui->statusLine->backdrop() == kTeal ? kLightBlue : kTeal);
 }
 
 void MainWindow::onFireTick()

@@ -160,7 +160,7 @@ TEST_F(SinglePlayerGame, TheFireTimerRunsFromTheFirstBurningCell)
 TEST_F(SinglePlayerGame, StatusLineBlinksOnlyDuringTheUsersTurn)
 {
     const QColor lightBlue(166, 196, 240), teal(0, 192, 192);
-    auto background = [&] { return ui.statusLine->palette().color(QPalette::Window); };
+    auto background = [&] { return ui.statusLine->backdrop(); };
     EXPECT_EQ(background(), lightBlue);
     driver.tick(ui.blinkTimer, 1);
     EXPECT_EQ(background(), teal);

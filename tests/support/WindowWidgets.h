@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/BlinkingLabel.h"
 #include "platform/OutlineShape.h"
 #include "platform/Socket.h"
 #include "platform/Surface.h"
@@ -65,7 +66,7 @@ struct WindowWidgets {
     platform::Surface* opponentBoard = find<platform::Surface>("opponentBoard");
     platform::Surface* radar = find<platform::Surface>("radar");
     QLabel* bigShip = find<QLabel>("bigShip");
-    QLabel* statusLine = find<QLabel>("statusLine");
+    platform::BlinkingLabel* statusLine = find<platform::BlinkingLabel>("statusLine");
     // Chat
     QLineEdit* chatInput = find<QLineEdit>("chatInput");
     QLabel* chatInputTitle = find<QLabel>("chatInputTitle");
