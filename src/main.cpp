@@ -5,6 +5,7 @@
 #include "game/MainWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayTransport.h"
+#include "platform/EventLoop.h"
 #include "platform/FirstFrame.h"
 #include "platform/LateSoundPlayer.h"
 #include "platform/Lifetime.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
 {
     platform::markStartup("main entered: libraries loaded");
     platform::sendFramesOverTheDisplayConnection();
+    platform::useQtsOwnEventLoop();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Harrowtide");
     QApplication::setApplicationDisplayName("Harrowtide");

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/EventLoop.h"
+
 int main(int argc, char** argv)
 {
     // Headless unless told otherwise: ctest lists the cases with no display.
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", HARROWTIDE_TEST_RUNTIME_DIR);
+    platform::useQtsOwnEventLoop(); // the loop the game runs on
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
