@@ -57,11 +57,13 @@ void Surface::refresh()
 {
     fitDrawingArea();
     // The timers refresh whether or not they drew anything: then nothing is repainted.
-    const QRegion drawn = image_.takeDrawn();
+    QRegion drawn = image_.takeDrawn();
+    if (drawn.isEmpty())
+        return;
     for (const QRect& rect : drawn)
         plainCopy(shown_, rect.x(), rect.y(), rect.width(), rect.height(), image_, rect.x(), rect.y());
-    if (!drawn.isEmpty())
-        update(drawn.translated(kFrame, kFrame));
+    drawn.translate(kFrame, kFrame); // in place: the region is ours alone
+    update(drawn);
 }
 
 void Surface::clear()
@@ -69,11 +71,14 @@ void Surface::clear()
     image().fill(background());
 }
 
-void Surface::paintEvent(QPaintEvent*)
+void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setPen(QColor(64, 64, 64));
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    // The animations repaint cells well inside the frame, ten times a second.
+    if (!rect().adjusted(kFrame, kFrame, -kFrame, -kFrame).contains(event->rect())) {
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
     // Whole-pixel scaling on high-density screens keeps the sprites crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(kFrame, kFrame), shown());
