@@ -1,5 +1,7 @@
 #include "match/NetworkSession.h"
 
+#include "model/Fleet.h"
+#include "model/Rules.h"
 #include "net/Cp1252.h"
 #include "net/Decode.h"
 #include "net/Messages.h"
@@ -142,6 +144,15 @@ Reaction NetworkSession::handleRemain(std::string_view body)
         return reaction::Ignored{}; // only the answer to our own defeat ends the game this way
     reaction::Defeated defeat;
     for (const net::RemainEntry& entry : net::parseRemain(body).entries) {
+        // Only ships the winner could have: on the board, of a length the fleet
+        // has, at most a fleet of them. Anything else from the peer is not drawn.
+        const bool shipLike = entry.length >= 1 && entry.length <= model::kFleetOrder[0].length &&
+                              (entry.direction == model::kHorizontal || entry.direction == model::kVertical) &&
+                              model::fitsOnBoard(entry.headX, entry.headY, entry.direction, entry.length);
+        if (!shipLike)
+            continue;
+        if (defeat.survivors.size() == model::Fleet::kSlots)
+            break;
         model::shipClass ship;
         ship.setValues(entry.headX, entry.headY, entry.length, entry.direction);
         defeat.survivors.push_back(ship);

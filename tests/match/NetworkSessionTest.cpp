@@ -80,8 +80,34 @@ protected:
         EXPECT_TRUE(std::holds_alternative<PlayBegins>(deliverOne(client, server)));
     }
 
+    // The client sinks the server's fleet; the server fires at water in between.
+    // The reaction to the client's last shot is left in lastAnswer.
+    void clientWins()
+    {
+        readyToPlay();
+        const auto targets = testing_support::fleetCells();
+        std::vector<model::Cell> water;
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                if (client.match.ownGrid().at(x, y) == 0)
+                    water.push_back({x, y});
+        for (std::size_t k = 0; k < targets.size(); ++k) {
+            ASSERT_TRUE(client.session.fireAt(targets[k]));
+            deliverOne(client, server);
+            lastAnswer = deliverOne(server, client);
+            ASSERT_TRUE(std::holds_alternative<ShotAnswered>(lastAnswer));
+            if (k + 1 == targets.size())
+                break;
+            ASSERT_TRUE(server.session.fireAt(water[k]));
+            const Reaction landed = deliverOne(server, client);
+            ASSERT_TRUE(std::holds_alternative<OpponentFired>(landed));
+            deliverOne(client, server);
+        }
+    }
+
     net::Link::Clock now{0};
     Side server, client;
+    Reaction lastAnswer;
 };
 
 TEST_F(Session, HandshakeTradesNames)
@@ -190,28 +216,8 @@ TEST_F(Session, AMalformedMessageLosesTheGame)
 
 TEST_F(Session, AWholeGameEndsWithTheWinnersShipsShownToTheLoser)
 {
-    readyToPlay();
-    // The client sinks the server's fleet; the server fires at water in between.
-    const auto targets = testing_support::fleetCells();
-    std::vector<model::Cell> water;
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            if (client.match.ownGrid().at(x, y) == 0)
-                water.push_back({x, y});
-    Reaction last;
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-        ASSERT_TRUE(client.session.fireAt(targets[k]));
-        deliverOne(client, server);
-        last = deliverOne(server, client);
-        ASSERT_TRUE(std::holds_alternative<ShotAnswered>(last));
-        if (k + 1 == targets.size())
-            break;
-        ASSERT_TRUE(server.session.fireAt(water[k]));
-        const Reaction landed = deliverOne(server, client);
-        ASSERT_TRUE(std::holds_alternative<OpponentFired>(landed));
-        deliverOne(client, server);
-    }
-    EXPECT_EQ(std::get<ShotAnswered>(last).outcome, model::ShotOutcome::Kayuk);
+    ASSERT_NO_FATAL_FAILURE(clientWins());
+    EXPECT_EQ(std::get<ShotAnswered>(lastAnswer).outcome, model::ShotOutcome::Kayuk);
     EXPECT_TRUE(server.session.lost());
     EXPECT_TRUE(server.session.expected().remain);
 
@@ -221,6 +227,38 @@ TEST_F(Session, AWholeGameEndsWithTheWinnersShipsShownToTheLoser)
     const auto& survivors = std::get<Defeated>(end).survivors;
     EXPECT_EQ(survivors.size(), 10u);
     EXPECT_EQ(survivors.front().length, 4);
+}
+
+// What the peer lists after our defeat is drawn on our board: only ships that
+// could be the winner's are taken, at most a fleet of them.
+TEST_F(Session, TheWinnersListKeepsOnlyShipsOnTheBoard)
+{
+    struct Case {
+        const char* what;
+        std::string body;
+        std::size_t kept;
+    };
+    std::string eleven;
+    for (int k = 0; k < 11; ++k)
+        eleven += (k ? ":" : "") + std::to_string(k % 10) + ",0,40,1";
+    const Case cases[] = {
+        {"both directions, the longest ship", "0,0,39,4:9,6,40,4", 2},
+        {"a head off the board", "10,0,39,1:-1,0,39,1:0,10,40,1", 0},
+        {"a ship running off the board", "7,0,39,4:0,7,40,4", 0},
+        {"lengths the fleet has not", "0,0,39,0:0,0,39,5:0,0,39,32767", 0},
+        {"an unknown direction", "0,0,41,2", 0},
+        {"more ships than a fleet", eleven, 10},
+        {"the good among the bad", "0,0,39,32767:3,3,40,2", 1},
+    };
+    ASSERT_NO_FATAL_FAILURE(clientWins());
+    ASSERT_TRUE(std::holds_alternative<Defeated>(deliverOne(client, server))); // the real list
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        client.written = "Remain:" + c.body + std::string(1, net::kEndOfMessage);
+        const Reaction end = deliverOne(client, server);
+        ASSERT_TRUE(std::holds_alternative<Defeated>(end));
+        EXPECT_EQ(std::get<Defeated>(end).survivors.size(), c.kept);
+    }
 }
 
 TEST_F(Session, ChatLinesAndNamesAreDecodedFromTheWire)
