@@ -36,24 +36,27 @@ void OutlineShape::resizeEvent(QResizeEvent*)
 
 void OutlineShape::maskToBand()
 {
-    const QRegion band = QRegion(rect()) - QRegion(rect().adjusted(lineWidth_, lineWidth_, -lineWidth_, -lineWidth_));
-    if (band.isEmpty())
-        clearMask(); // nothing to mask to: an empty mask would mean none at all
+    const QRegion band = this->band();
+    if (band.isEmpty() || band == QRegion(rect()))
+        clearMask(); // nothing to mask off (and an empty mask would mean none at all)
     else
         setMask(band);
 }
 
 void OutlineShape::paintEvent(QPaintEvent*)
 {
+    // The band is filled rather than stroked ring by ring: a 1-pixel line leaves
+    // device pixels unpainted at the corners when the screen scales it.
     QPainter painter(this);
-    painter.setPen(lineColour());
+    for (const QRect& part : band())
+        painter.fillRect(part, lineColour());
+}
+
+QRegion OutlineShape::band() const
+{
     const QRect all = rect();
-    for (int i = 0; i < lineWidth_; ++i) {
-        QRect ring = all.adjusted(i, i, -i, -i);
-        if (ring.width() <= 0 || ring.height() <= 0)
-            break;
-        painter.drawRect(ring.adjusted(0, 0, -1, -1));
-    }
+    const QRect inside = all.adjusted(lineWidth_, lineWidth_, -lineWidth_, -lineWidth_);
+    return inside.isValid() ? QRegion(all) - QRegion(inside) : QRegion(all);
 }
 
 } // namespace platform

@@ -26,6 +26,8 @@ protected:
 
 private:
     void maskToBand();
+    // The part of the widget the line covers.
+    QRegion band() const;
 
     int lineWidth_ = 1;
 };

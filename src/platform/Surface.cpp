@@ -74,11 +74,11 @@ void Surface::clear()
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // The animations repaint cells well inside the frame, ten times a second.
-    if (!rect().adjusted(kFrame, kFrame, -kFrame, -kFrame).contains(event->rect())) {
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawRect(0, 0, width() - 1, height() - 1);
-    }
+    // The frame lies under the picture: filling the whole widget leaves no device
+    // pixel unpainted however the screen scales a 1-pixel line. Only a repaint
+    // that reaches the frame needs it; the animations repaint cells well inside.
+    if (!rect().adjusted(kFrame, kFrame, -kFrame, -kFrame).contains(event->rect()))
+        painter.fillRect(rect(), QColor(64, 64, 64));
     // Whole-pixel scaling on high-density screens keeps the sprites crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(kFrame, kFrame), shown());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowDriver.h"
+#include "platform/OutlineShape.h"
 #include "platform/Surface.h"
 #include "support/FakeServices.h"
 
@@ -51,6 +52,31 @@ TEST_F(HiDpi, BoardsAreScaledByWholePixelsWithoutBlur)
     const QImage expected = ui.opponentBoard->shown().scaled(600, 600, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                 .convertToFormat(shown.format());
     EXPECT_EQ(shown.copy(2, 2, 600, 600), expected);
+}
+
+// Lines are whole device pixels, every one of them painted: the board's 1-pixel
+// frame (a scaled 1-pixel line left one of its two device pixels showing
+// whatever the buffer held) and the panel's 3-pixel outline (its corners showed
+// the panel through).
+TEST_F(HiDpi, FramesAndOutlinesCoverEveryDevicePixelOfTheirBand)
+{
+    const auto expectBand = [](QWidget* widget, int width, QRgb colour) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        const QImage shown = widget->grab().toImage();
+        const QSize size = widget->size() * 2;
+        ASSERT_EQ(shown.size(), size);
+        for (int x = 0; x < size.width(); ++x)
+            for (int y = 0; y < size.height(); ++y) {
+                const bool inBand = x < 2 * width || y < 2 * width || x >= size.width() - 2 * width ||
+                                    y >= size.height() - 2 * width;
+                if (inBand)
+                    ASSERT_EQ(shown.pixel(x, y), colour) << x << "," << y;
+            }
+    };
+    expectBand(ui.ownBoard, 1, qRgb(64, 64, 64));
+    auto* outline = window.findChild<platform::OutlineShape*>("ownBoardOutline");
+    ASSERT_NE(outline, nullptr);
+    expectBand(outline, outline->lineWidth(), outline->lineColour().rgb());
 }
 
 TEST_F(HiDpi, MouseCoordinatesStillNameTheRightCell)
