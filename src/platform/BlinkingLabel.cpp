@@ -64,6 +64,7 @@ void BlinkingLabel::changeEvent(QEvent* event)
     case QEvent::StyleChange:
     case QEvent::EnabledChange:
     case QEvent::ActivationChange:
+    case QEvent::LayoutDirectionChange:
         looks_.clear();
         break;
     default:

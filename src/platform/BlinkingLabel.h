@@ -17,8 +17,9 @@ namespace platform {
 // The backdrop is the colour the label's background shows: the palette's window
 // colour until setBackdrop(). A look is kept by what the painting depends on
 // (size, screen scale, text, backdrop, frame and text placement); a change of
-// font, palette, style, enabled state or window activation forgets every look,
-// so a repaint from a kept one always shows the very pixels the label would paint.
+// font, palette, style, enabled state, window activation or layout direction
+// forgets every look, so a repaint from a kept one always shows the very pixels
+// the label would paint.
 class BlinkingLabel : public QLabel {
     Q_OBJECT
 public:
