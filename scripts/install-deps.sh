@@ -5,7 +5,11 @@ set -euo pipefail
 
 play_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation)
 # qt6-base-private-dev: the accessibility tests switch Qt's accessibility on as a screen reader would.
-test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev qt6-base-private-dev)
+# The screen-reader test plays by keys on a private desktop and listens to Orca: a virtual X
+# server, a window manager, a session bus, the accessibility bus, Speech Dispatcher and Orca.
+screenreader_packages=(python3 xvfb xauth xdotool openbox dbus-daemon at-spi2-core speech-dispatcher orca)
+test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev qt6-base-private-dev
+               "${screenreader_packages[@]}")
 # The desktop measurement: a virtual X server, a mouse driver, X event and window
 # tools, and screenshots (the bench directory it builds needs Google Benchmark and
 # Google Test).

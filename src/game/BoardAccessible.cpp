@@ -1,6 +1,9 @@
 #include "game/BoardAccessible.h"
 
+#include <QFrame>
+
 #include "game/BoardKeys.h"
+#include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
 #include "platform/Surface.h"
 
@@ -61,10 +64,19 @@ private:
     int index_;
 };
 
-QAccessibleInterface* boardFactory(const QString&, QObject* object)
+QAccessibleInterface* windowFactory(const QString&, QObject* object)
 {
-    auto* board = qobject_cast<platform::Surface*>(object);
-    return board ? new BoardAccessible(board) : nullptr;
+    if (auto* board = qobject_cast<platform::Surface*>(object))
+        return new BoardAccessible(board);
+    // Qt makes a plain frame a "frame", the role of a top-level window: a screen
+    // reader takes each panel for another, inactive window and ignores the focus
+    // inside it. A panel groups controls.
+    if (object->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    // And Qt makes a top-level plain widget a "filler": the window is a window.
+    if (auto* window = qobject_cast<MainWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
@@ -87,7 +99,12 @@ BoardAccessible::~BoardAccessible()
 
 void BoardAccessible::install()
 {
-    QAccessible::installFactory(boardFactory);
+    QAccessible::installFactory(windowFactory);
+}
+
+QAccessible::Role BoardAccessible::role() const
+{
+    return keys() ? QAccessible::List : QAccessible::Graphic;
 }
 
 int BoardAccessible::childCount() const

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "game/KeyboardCue.h"
 #include "gfx/BoardGeometry.h"
+#include "platform/Announcer.h"
 #include "platform/OutlineShape.h"
 #include "platform/Surface.h"
 
@@ -18,9 +20,12 @@ const QColor kFrameColour(255, 221, 0); // stands out on water, tiles, ships and
 
 } // namespace
 
-BoardKeys::BoardKeys(platform::Surface& board, Describe describe)
-    : QObject(&board), board_(board), frame_(new platform::OutlineShape(&board)), describe_(std::move(describe))
+BoardKeys::BoardKeys(platform::Surface& board, Describe describe, const KeyboardCue& cue,
+                     platform::Announcer& announcer)
+    : QObject(&board), board_(board), frame_(new platform::OutlineShape(&board)), describe_(std::move(describe)),
+      cue_(cue), announcer_(announcer)
 {
+    connect(&cue_, &KeyboardCue::changed, this, &BoardKeys::showFrame);
     frame_->setLineWidth(kFrameWidth);
     frame_->setLineColour(kFrameColour);
     board_.installEventFilter(this);
@@ -53,14 +58,22 @@ void BoardKeys::placeCursor(model::Cell cell)
 void BoardKeys::moveCursor(model::Cell cell)
 {
     placeCursor(cell);
-    announce(QAccessible::Focus);
+    if (board_.hasFocus())
+        announce(cursor_, QAccessible::Focus);
     emit cursorMoved(cursor_);
 }
 
 void BoardKeys::cellChanged(model::Cell cell)
 {
-    if (cell == cursor_)
-        announce(QAccessible::NameChanged);
+    announce(cell, QAccessible::NameChanged);
+    // Screen readers keep quiet about a list item's new name, even the focused one's.
+    if (cell == cursor_ && board_.hasFocus())
+        announcer_.say(describe(cell));
+}
+
+void BoardKeys::showFrame()
+{
+    frame_->setVisible(board_.hasFocus() && cue_.shown());
 }
 
 void BoardKeys::placeFrame()
@@ -70,15 +83,15 @@ void BoardKeys::placeFrame()
     frame_->raise();
 }
 
-void BoardKeys::announce(int event)
+void BoardKeys::announce(model::Cell cell, int event)
 {
-    if (!board_.hasFocus())
+    if (!QAccessible::isActive())
         return;
     QAccessibleInterface* boardInterface = QAccessible::queryAccessibleInterface(&board_);
-    QAccessibleInterface* cell = boardInterface ? boardInterface->child(cursor_.y * kCells + cursor_.x) : nullptr;
-    if (!cell)
+    QAccessibleInterface* item = boardInterface ? boardInterface->child(cell.y * kCells + cell.x) : nullptr;
+    if (!item)
         return;
-    QAccessibleEvent announcement(cell, static_cast<QAccessible::Event>(event));
+    QAccessibleEvent announcement(item, static_cast<QAccessible::Event>(event));
     QAccessible::updateAccessibility(&announcement);
 }
 
@@ -88,11 +101,18 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        frame_->show();
-        announce(QAccessible::Focus);
+        showFrame();
+        // After Qt has said that the board has the focus, so that a screen reader
+        // ends on the cell, not on the list.
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (board_.hasFocus())
+                    announce(cursor_, QAccessible::Focus);
+            },
+            Qt::QueuedConnection);
         return false;
     case QEvent::FocusOut:
-        frame_->hide();
+        showFrame();
         return false;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);

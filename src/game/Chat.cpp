@@ -1,10 +1,10 @@
 // The chat line and the log of a network game.
-#include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "game/Controls.h"
 #include "game/MainWindow.h"
+#include "platform/Announcer.h"
 #include "platform/Surface.h"
 
 namespace game {
@@ -19,14 +19,17 @@ void MainWindow::onChatKeyPress(int key)
     ui->chatInput->clear();
 }
 
+void MainWindow::showOpponentsLine(const QString& text)
+{
+    appendToLog(opponentName() + " -> " + text);
+    // A screen reader says it wherever the focus is.
+    announcer_->say(opponentName() + ": " + text);
+}
+
 void MainWindow::appendToLog(const QString& line)
 {
     ui->chatLog->appendPlainText(line);
     ui->chatLog->moveCursor(QTextCursor::End);
-    // A screen reader says the new line wherever the focus is.
-    const int end = ui->chatLog->document()->characterCount() - 1;
-    QAccessibleTextInsertEvent inserted(ui->chatLog, end - int(line.size()), line);
-    QAccessible::updateAccessibility(&inserted);
 }
 
 void MainWindow::keepLogAtEnd()

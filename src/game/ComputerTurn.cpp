@@ -11,6 +11,7 @@ namespace game {
 void MainWindow::computerShoots()
 {
     const match::ComputerShot shot = match_.computerShoots();
+    sayShotAtUser(shot.cell, shot.outcome);
     if (shot.outcome == model::ShotOutcome::Miss) {
         gfx::putCell(ui->ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
     } else if (shot.outcome == model::ShotOutcome::Kayuk) {

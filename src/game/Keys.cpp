@@ -7,13 +7,21 @@
 #include "game/BoardAccessible.h"
 #include "game/BoardKeys.h"
 #include "game/Controls.h"
+#include "game/KeyboardCue.h"
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
+#include "platform/Announcer.h"
 #include "platform/OutlineShape.h"
 #include "platform/Surface.h"
 
 namespace game {
 namespace {
+
+QString shipName(int length)
+{
+    static const char* const names[] = {"destroyer", "submarine", "cruiser", "battleship"};
+    return length >= 1 && length <= 4 ? names[length - 1] : "ship";
+}
 
 QPointF centreOf(model::Cell cell)
 {
@@ -24,8 +32,12 @@ QPointF centreOf(model::Cell cell)
 
 void MainWindow::connectKeys()
 {
-    ownKeys_ = new BoardKeys(*ui->ownBoard, [this](model::Cell cell) { return describeOwnCell(cell); });
-    opponentKeys_ = new BoardKeys(*ui->opponentBoard, [this](model::Cell cell) { return describeTargetCell(cell); });
+    announcer_ = new platform::Announcer(this);
+    auto* cue = new KeyboardCue(*this, {ui->ownBoard, ui->opponentBoard});
+    ownKeys_ =
+        new BoardKeys(*ui->ownBoard, [this](model::Cell cell) { return describeOwnCell(cell); }, *cue, *announcer_);
+    opponentKeys_ = new BoardKeys(
+        *ui->opponentBoard, [this](model::Cell cell) { return describeTargetCell(cell); }, *cue, *announcer_);
 
     connect(ownKeys_, &BoardKeys::cursorMoved, this, [this](model::Cell cell) {
         if (ui->ownBoard->isEnabled())
@@ -47,10 +59,11 @@ void MainWindow::connectKeys()
         if (!ending())
             fireAt(centreOf(cell).x(), centreOf(cell).y());
     });
-    // A click moves the cursor too, so that keys go on from where the mouse was.
+    // A click moves the cursor too, so that keys go on from where the mouse was;
+    // the placement outline keeps following the mouse.
     for (auto [board, keys] : {std::pair{ui->ownBoard, ownKeys_}, std::pair{ui->opponentBoard, opponentKeys_}}) {
         connect(board, &platform::Surface::mousePressed, keys, [keys](Qt::MouseButton, QPointF at) {
-            keys->moveCursor({int(at.x()) / gfx::kCellPixels, int(at.y()) / gfx::kCellPixels});
+            keys->placeCursor({int(at.x()) / gfx::kCellPixels, int(at.y()) / gfx::kCellPixels});
         });
     }
 }
@@ -69,7 +82,6 @@ void MainWindow::placeWithKeys(model::Cell cell)
     // As a left click with the outline's head on the cell.
     moveOutlineHeadTo(cell);
     onOwnBoardPressed(Qt::LeftButton, centreOf(cell).x(), centreOf(cell).y());
-    ownKeys_->cellChanged(cell);
 }
 
 QString MainWindow::describeOwnCell(model::Cell cell) const
@@ -89,35 +101,51 @@ QString MainWindow::describeTargetCell(model::Cell cell) const
     case match::TargetCell::Unknown: return "unknown";
     case match::TargetCell::Miss: return "miss";
     case match::TargetCell::Hit: return "hit";
+    case match::TargetCell::Sunk: return "sunk";
     }
     return {};
 }
 
-void MainWindow::parkFocus()
+void MainWindow::showAnswerToScreenReader(model::Cell cell)
 {
-    // On the radar, which takes no keys: Qt would pass it on to the chat line, where
-    // the next Enter would go unseen. The board takes it back with the move.
-    ui->radar->setFocus();
-    focusParked_ = true;
+    // A ship sunk changes every cell of it; the cell fired at is read out.
+    const std::vector<model::Cell> ship = match_.sunkShipAt(cell);
+    for (const model::Cell& changed : ship)
+        opponentKeys_->cellChanged(changed);
+    if (ship.empty())
+        opponentKeys_->cellChanged(cell);
 }
 
-void MainWindow::setOpponentBoardEnabled(bool enabled)
+void MainWindow::sayShotAtUser(model::Cell cell, model::ShotOutcome outcome)
 {
-    // The window's focus widget, not hasFocus(): the window need not be the active one.
-    if (!enabled && focusWidget() == ui->opponentBoard)
-        parkFocus();
-    ui->opponentBoard->setEnabled(enabled);
-    // Unless the user has moved it meanwhile, to the chat line say.
-    if (enabled && std::exchange(focusParked_, false) && focusWidget() == ui->radar)
-        ui->opponentBoard->setFocus();
+    ownKeys_->cellChanged(cell);
+    QString text = opponentName() + " fires at " + BoardKeys::cellName(cell) + ": ";
+    if (outcome == model::ShotOutcome::Miss) {
+        text += "miss";
+    } else {
+        const int length = match_.ownGrid().at(cell.x, cell.y) - 4; // a hit cell holds its ship's length + 4
+        text += "hit, your " + shipName(length) + (outcome == model::ShotOutcome::Wound ? " burns" : " sinks");
+    }
+    announcer_->say(text);
+}
+
+void MainWindow::openFire(bool open)
+{
+    // Closed, the board lets the mouse through to its panel, as a disabled control
+    // would (no click, no gun sight), but keeps the focus, so that a keyboard player
+    // stays where the play is and hears the answer and the opponent's move there.
+    fireOpen_ = open;
+    ui->opponentBoard->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
 }
 
 void MainWindow::tell(QLabel* label, const QString& text)
 {
     label->setText(text);
     // Said once for each new message; the waiting dots change the text but not the news.
-    QAccessibleEvent news(label, QAccessible::Alert);
-    QAccessible::updateAccessibility(&news);
+    QString news = text.trimmed();
+    while (news.endsWith('.') && news.size() > 1 && news.at(news.size() - 2).isSpace())
+        news = news.chopped(1).trimmed();
+    announcer_->say(news);
 }
 
 void MainWindow::focusOwnBoardForPlacement()

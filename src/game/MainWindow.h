@@ -13,6 +13,10 @@
 #include "match/Match.h"
 #include "match/NetworkSession.h"
 
+namespace platform {
+class Announcer;
+}
+
 namespace game {
 
 struct Controls;
@@ -83,11 +87,11 @@ private:
     // Play
     void passTurn();
     void showTurn();
-    void setOpponentBoardEnabled(bool enabled);
-    void parkFocus();
+    void openFire(bool open);
     void tell(class QLabel* label, const QString& text);
     void focusOwnBoardForPlacement();
     void fireAt(double x, double y);
+    void sayFiredAtAlready(model::Cell cell);
     void showGunSight();
     void onExplosionTick();
     void explosionEnded(const gfx::ShotAnimation& explosion);
@@ -131,9 +135,12 @@ private:
     void connectKeys();
     QString describeOwnCell(model::Cell cell) const;
     QString describeTargetCell(model::Cell cell) const;
+    void showAnswerToScreenReader(model::Cell cell);
+    void sayShotAtUser(model::Cell cell, model::ShotOutcome outcome);
 
     // Chat
     void onChatKeyPress(int key);
+    void showOpponentsLine(const QString& text);
     void appendToLog(const QString& line);
     void keepLogAtEnd();
     void onChatLogFocused();
@@ -152,11 +159,13 @@ private:
     match::Match match_;
     match::NetworkSession session_;
 
+    platform::Announcer* announcer_ = nullptr;
     BoardKeys* ownKeys_ = nullptr;
     BoardKeys* opponentKeys_ = nullptr;
-    // The focus waits on the radar for the opponent's board to take it with the move.
-    bool focusParked_ = false;
     bool placementFocused_ = false;
+    // The opponent's board takes a shot: the user has the move and no shot of
+    // theirs is on its way. The board keeps the focus either way.
+    bool fireOpen_ = false;
 
     gfx::FireSpots fireSpots_;
     gfx::RadarSweep radarSweep_;

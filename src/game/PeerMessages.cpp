@@ -37,10 +37,7 @@ void MainWindow::showReaction(const match::Reaction& reaction)
         void operator()(const OpponentReady&) { w.showOpponentReady(); }
         void operator()(const PlayBegins&) { w.showPlayBegins(); }
         void operator()(const TurnPassed&) { w.showTurn(); }
-        void operator()(const ChatLine& line)
-        {
-            w.appendToLog(w.opponentName() + " -> " + QString::fromStdU32String(line.text));
-        }
+        void operator()(const ChatLine& line) { w.showOpponentsLine(QString::fromStdU32String(line.text)); }
         void operator()(const Defeated& defeat) { w.defeat(defeat.survivors); }
     };
     try {
@@ -77,14 +74,14 @@ void MainWindow::showOpponentsShot(const match::reaction::OpponentFired& shot)
         gfx::putCell(ui->ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
     else
         startBurning(shot.cell.x, shot.cell.y);
+    sayShotAtUser(shot.cell, shot.outcome);
     showTurn();
     ui->ownBoard->refresh();
-    ownKeys_->cellChanged(shot.cell);
 }
 
 void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
 {
-    opponentKeys_->cellChanged(answer.cell);
+    showAnswerToScreenReader(answer.cell);
     if (answer.outcome == model::ShotOutcome::Miss) {
         shotAnimations_.splash(answer.cell.x, answer.cell.y);
         ui->splashTimer->setEnabled(true);
@@ -112,7 +109,6 @@ void MainWindow::showOpponentReady()
 void MainWindow::showPlayBegins()
 {
     ui->waitingDotsTimer->setEnabled(false);
-    setOpponentBoardEnabled(true);
     showTurn();
 }
 

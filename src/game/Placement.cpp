@@ -138,7 +138,10 @@ bool MainWindow::placeShip(int length, double x, double y)
         break;
     }
     play("slap.wav");
-    drawShip(*match_.ownFleet().shipWithHead(head));
+    const model::shipClass& placed = *match_.ownFleet().shipWithHead(head);
+    drawShip(placed);
+    for (const model::Cell& cell : placed.cells())
+        ownKeys_->cellChanged(cell);
     showShipsLeft(length);
     if (match_.shipsLeft(length) == 0) {
         choiceFor(length)->setEnabled(false);
@@ -173,13 +176,14 @@ void MainWindow::removeShipAt(model::Cell cell)
     const auto ship = match_.removeShipAt(cell);
     if (!ship)
         return;
-    for (const model::Cell& cell : ship->cells())
-        gfx::putCell(ui->ownBoard->image(), cell.x, cell.y, pictures_.tile);
+    for (const model::Cell& covered : ship->cells())
+        gfx::putCell(ui->ownBoard->image(), covered.x, covered.y, pictures_.tile);
     choiceFor(ship->length)->setEnabled(true);
     showShipsLeft(ship->length);
     ui->ownBoard->refresh();
     ui->startButton->setEnabled(match_.fleetComplete());
-    ownKeys_->cellChanged(cell);
+    for (const model::Cell& covered : ship->cells())
+        ownKeys_->cellChanged(covered);
 }
 
 void MainWindow::showShipsLeft(int length)
@@ -189,7 +193,7 @@ void MainWindow::showShipsLeft(int length)
 
 void MainWindow::onStartClicked()
 {
-    setOpponentBoardEnabled(false);
+    openFire(false);
     ui->radarTimer->setEnabled(true);
     ui->radar->show();
     ui->chatInput->show();
@@ -207,10 +211,11 @@ void MainWindow::onStartClicked()
     ui->placementOutline->hide();
     ui->ownBoard->refresh();
 
-    parkFocus(); // play begins on the opponent's board
+    // Play is on the opponent's board, where the focus stays from now on.
+    ui->opponentBoard->setFocus();
     if (match_.mode() == match::Mode::SinglePlayer) {
         match_.startPlay();
-        setOpponentBoardEnabled(true);
+        openFire(true);
         drawShips();
         ui->startButton->hide();
         ui->chatLog->setEnabled(false);

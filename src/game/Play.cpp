@@ -5,6 +5,7 @@
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
+#include "platform/Announcer.h"
 #include "platform/BlinkingLabel.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
@@ -26,47 +27,66 @@ void MainWindow::passTurn()
 
 void MainWindow::showTurn()
 {
-    setOpponentBoardEnabled(!ui->opponentBoard->isEnabled());
+    openFire(match_.yourMove());
     if (match_.yourMove()) {
         tell(ui->statusLine, "It is your turn!");
         ui->blinkTimer->setEnabled(true);
-    } else {
-        tell(ui->statusLine, "It is " + opponentName() + "'s turn!");
-        ui->blinkTimer->setEnabled(false);
-        ui->statusLine->setBackdrop(kLightBlue);
-        if (match_.mode() == match::Mode::SinglePlayer)
-            computerShoots();
+        return;
     }
+    const QString opponentsTurn = "It is " + opponentName() + "'s turn!";
+    ui->blinkTimer->setEnabled(false);
+    ui->statusLine->setBackdrop(kLightBlue);
+    if (match_.mode() == match::Mode::Network) {
+        tell(ui->statusLine, opponentsTurn);
+        return;
+    }
+    // The computer moves at once: its move is the news, not its turn.
+    ui->statusLine->setText(opponentsTurn);
+    computerShoots();
 }
 
 void MainWindow::fireAt(double x, double y)
 {
     const model::Cell cell{static_cast<int>(x / kCellPixels), static_cast<int>(y / kCellPixels)};
+    if (!fireOpen_) {
+        announcer_->say("Not your move");
+        return;
+    }
     if (match_.mode() == match::Mode::Network) {
         if (session_.fireAt(cell))
             showTurn();
+        else
+            sayFiredAtAlready(cell);
         return;
     }
-    setOpponentBoardEnabled(false);
     const match::UserShot shot = match_.fireAtComputer(cell);
+    if (shot == match::UserShot::AlreadyFired) {
+        sayFiredAtAlready(cell);
+        return;
+    }
+    openFire(false); // until the shot has landed
+    showAnswerToScreenReader(cell);
     switch (shot) {
     case match::UserShot::AlreadyFired:
-        setOpponentBoardEnabled(true); // the user keeps the move
         return;
     case match::UserShot::Miss:
-        opponentKeys_->cellChanged(cell);
         ui->splashTimer->setEnabled(true);
         play("miss.wav");
         shotAnimations_.splash(cell.x, cell.y);
         return;
     case match::UserShot::Hit:
     case match::UserShot::Sinks:
-        opponentKeys_->cellChanged(cell);
         ui->explosionTimer->setEnabled(true);
         play("bang.wav");
         shotAnimations_.explode(cell.x, cell.y, shot == match::UserShot::Sinks);
         return;
     }
+}
+
+void MainWindow::sayFiredAtAlready(model::Cell cell)
+{
+    // The user keeps the move.
+    announcer_->say(BoardKeys::cellName(cell) + " was fired at already");
 }
 
 void MainWindow::showGunSight()
@@ -104,10 +124,8 @@ void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
             }
         }
     }
-    if (singlePlayer) {
-        setOpponentBoardEnabled(true);
+    if (singlePlayer)
         passTurn();
-    }
 }
 
 void MainWindow::onSplashTick()
@@ -115,10 +133,8 @@ void MainWindow::onSplashTick()
     const auto ended = shotAnimations_.tickSplashes(*ui->opponentBoard, pictures_);
     if (shotAnimations_.splashes().empty())
         ui->splashTimer->setEnabled(false);
-    if (match_.mode() == match::Mode::SinglePlayer && !ended.empty()) {
-        setOpponentBoardEnabled(true);
+    if (match_.mode() == match::Mode::SinglePlayer && !ended.empty())
         passTurn();
-    }
 }
 
 void MainWindow::blinkStatusLine()

@@ -77,7 +77,6 @@ UserShot Match::fireAtComputer(model::Cell cell)
         recordAnswer(cell, model::ShotOutcome::Miss);
         return UserShot::Miss;
     }
-    recordAnswer(cell, model::ShotOutcome::Wound);
     const model::Cell head = model::headSearch(computerGrid_, cell.x, cell.y);
     bool sinks = false;
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot) {
@@ -85,6 +84,7 @@ UserShot Match::fireAtComputer(model::Cell cell)
         if (ship && ship->headX == head.x && ship->headY == head.y && ship->cripple())
             sinks = true;
     }
+    recordAnswer(cell, sinks ? model::ShotOutcome::Dead : model::ShotOutcome::Wound);
     return sinks ? UserShot::Sinks : UserShot::Hit;
 }
 
@@ -127,6 +127,28 @@ model::ShotReport Match::shotAtUser(model::Cell cell)
 void Match::recordAnswer(model::Cell cell, model::ShotOutcome outcome)
 {
     answers_.set(cell.x, cell.y, outcome == model::ShotOutcome::Miss ? 1 : 2);
+    if (outcome == model::ShotOutcome::Dead || outcome == model::ShotOutcome::Kayuk)
+        for (const model::Cell& part : hitsInLineWith(cell))
+            answers_.set(part.x, part.y, 3);
+}
+
+std::vector<model::Cell> Match::sunkShipAt(model::Cell cell) const
+{
+    if (answers_.at(cell.x, cell.y) != 3)
+        return {};
+    return hitsInLineWith(cell);
+}
+
+std::vector<model::Cell> Match::hitsInLineWith(model::Cell cell) const
+{
+    // Ships are straight and never touch, so the hits that run on from a hit cell
+    // across or down, without a gap, are the cells of one ship.
+    std::vector<model::Cell> cells{cell};
+    const auto isHit = [this](int x, int y) { return model::onBoard(x, y) && answers_.at(x, y) >= 2; };
+    for (const model::Cell step : {model::Cell{1, 0}, model::Cell{-1, 0}, model::Cell{0, 1}, model::Cell{0, -1}})
+        for (int x = cell.x + step.x, y = cell.y + step.y; isHit(x, y); x += step.x, y += step.y)
+            cells.push_back({x, y});
+    return cells;
 }
 
 OwnCell Match::ownCell(model::Cell cell) const
@@ -144,6 +166,7 @@ TargetCell Match::targetCell(model::Cell cell) const
     switch (answers_.at(cell.x, cell.y)) {
     case 1: return TargetCell::Miss;
     case 2: return TargetCell::Hit;
+    case 3: return TargetCell::Sunk;
     default: return TargetCell::Unknown;
     }
 }

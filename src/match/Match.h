@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/ComputerAim.h"
 #include "model/Fleet.h"
@@ -29,7 +30,7 @@ enum class UserShot { AlreadyFired, Miss, Hit, Sinks };
 
 // What the user knows of a cell of each board.
 enum class OwnCell { Empty, Ship, Miss, BurningShip };
-enum class TargetCell { Unknown, Miss, Hit };
+enum class TargetCell { Unknown, Miss, Hit, Sunk };
 
 struct ComputerShot {
     model::Cell cell;
@@ -83,8 +84,11 @@ public:
 
     // A shot lands on the user's fleet, whoever fired it.
     model::ShotReport shotAtUser(model::Cell cell);
-    // What the opponent said of the user's shot at a cell.
+    // What the opponent said of the user's shot at a cell. When it sank a ship,
+    // every cell of that ship is known as sunk.
     void recordAnswer(model::Cell cell, model::ShotOutcome outcome);
+    // The cells of the sunk ship that covers a cell (empty if none covers it).
+    std::vector<model::Cell> sunkShipAt(model::Cell cell) const;
 
     OwnCell ownCell(model::Cell cell) const;
     TargetCell targetCell(model::Cell cell) const;
@@ -96,12 +100,14 @@ public:
     const ai::ComputerAim& computerAim() const { return computerAim_; }
 
 private:
+    std::vector<model::Cell> hitsInLineWith(model::Cell cell) const;
+
     platform::Random& random_;
     Mode mode_ = Mode::SinglePlayer;
     std::u32string opponentName_;
     model::Grid ownGrid_, computerGrid_, shotGrid_;
     model::Grid shotsAtUser_;  // 1 where the opponent fired
-    model::Grid answers_;      // 1 a miss, 2 a hit, where the user fired and heard back
+    model::Grid answers_;      // 1 a miss, 2 a hit, 3 a hit on a ship since sunk
     model::Fleet ownFleet_, computerFleet_;
     ai::ComputerAim computerAim_;
     bool yourMove_ = false;

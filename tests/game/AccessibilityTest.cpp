@@ -43,7 +43,10 @@ TEST_F(Accessible, BoardsAreNamedAndTheirCellsReadAsCoordinateAndState)
     EXPECT_EQ(cursorCell(ui.opponentBoard), "A1: unknown");
 
     // The user fires at a ship and at water; the computer answers each shot.
-    const model::Cell ship = driver.computerCells(true).front();
+    model::Cell ship{-1, -1};
+    for (const model::Cell& cell : driver.computerCells(true))
+        if (window.match().computerGrid().at(cell.x, cell.y) > 1)
+            ship = cell; // a ship that one shot does not sink
     const model::Cell water = driver.computerCells(false).front();
     keys.fireAt(ship);
     driver.finishShotAnimation();
@@ -63,29 +66,129 @@ TEST_F(Accessible, BoardsAreNamedAndTheirCellsReadAsCoordinateAndState)
     EXPECT_EQ(misses + burning, 2);
 }
 
-TEST_F(Accessible, TheCursorCellIsAnnouncedAsItMovesAndAsItChanges)
+TEST_F(Accessible, TheCursorCellIsReadAsItMovesAndEveryCellThatChangesSaysSo)
 {
     driver.startSinglePlayer();
+    QCoreApplication::processEvents();
     heard.clear();
     KeyDriver::press(Qt::Key_Right);
     KeyDriver::press(Qt::Key_Down);
-    KeyDriver::press(Qt::Key_Return); // a battleship from B2
+    KeyDriver::press(Qt::Key_Return); // a battleship from B2 to E2
     KeyDriver::press(Qt::Key_Delete);
-    std::vector<QString> cells;
-    for (const auto& event : heard)
-        if (event.type == QAccessible::Focus || event.type == QAccessible::NameChanged)
-            if (event.name.contains(':'))
-                cells.push_back(event.name);
-    EXPECT_EQ(cells, (std::vector<QString>{"B1: empty", "B2: empty", "B2: ship", "B2: empty"}));
+    EXPECT_EQ(reader.itemsAbout(ui.ownBoard, QAccessible::Focus), (std::vector<QString>{"B1: empty", "B2: empty"}));
+    EXPECT_EQ(reader.itemsAbout(ui.ownBoard, QAccessible::NameChanged),
+              (std::vector<QString>{"B2: ship", "C2: ship", "D2: ship", "E2: ship", "B2: empty", "C2: empty",
+                                    "D2: empty", "E2: empty"}))
+        << "a screen reader's cache of every cell of the ship is kept fresh";
+    // Screen readers keep quiet about an item's new name: the cursor cell is said again.
+    EXPECT_EQ(reader.announcements(), (std::vector<QString>{"B2: ship", "B2: empty"}));
 }
 
-TEST_F(Accessible, EachNewStatusIsAnnounced)
+TEST_F(Accessible, ABoardTakingTheFocusEndsOnItsCursorCell)
+{
+    driver.startSinglePlayer();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(KeyDriver::tabTo(ui.battleshipChoice));
+    heard.clear();
+    ASSERT_TRUE(KeyDriver::tabTo(ui.ownBoard));
+    QCoreApplication::processEvents();
+    std::vector<QString> focused;
+    for (const auto& event : heard)
+        if (event.type == QAccessible::Focus)
+            focused.push_back(event.name);
+    EXPECT_EQ(focused, (std::vector<QString>{"Your Fleet", "A1: empty"}));
+}
+
+TEST_F(Accessible, RolesFitAndEveryControlHasAName)
+{
+    const struct {
+        QWidget* widget;
+        QAccessible::Role role;
+        QString name;
+    } controls[] = {
+        {&window, QAccessible::Window, "Brovanti - Harrowtide"},
+        {ui.gameTypePanel, QAccessible::Grouping, "Choose Your Game Type Please"},
+        {ui.shipChooser, QAccessible::Grouping, "Choose a ship to place on your field"},
+        {ui.ownBoardPanel, QAccessible::Grouping, ""},
+        {ui.beginButton, QAccessible::Button, "Begin"},
+        {ui.serverAddress, QAccessible::EditableText, "Server address"},
+        {ui.ownBoard, QAccessible::List, "Your Fleet"},
+        {ui.opponentBoard, QAccessible::List, "Opponent's Fleet"},
+        {ui.radar, QAccessible::Graphic, "Radar"},
+        {ui.chatInput, QAccessible::EditableText, "Message to your opponent"},
+    };
+    for (const auto& control : controls) {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(control.widget);
+        ASSERT_NE(interface, nullptr) << control.widget->objectName().toStdString();
+        EXPECT_EQ(interface->role(), control.role) << control.widget->objectName().toStdString();
+        EXPECT_EQ(interface->text(QAccessible::Name), control.name) << control.widget->objectName().toStdString();
+    }
+}
+
+TEST_F(Accessible, EveryShotAndEveryNewStatusIsSaidWhereverTheFocusIs)
 {
     driver.startSinglePlayer();
     keys.placeFleet();
     heard.clear();
     ui.startButton->click();
-    EXPECT_EQ(reader.namesAbout(ui.statusLine, QAccessible::Alert), std::vector<QString>{"It is your turn!"});
+    EXPECT_EQ(reader.announcements(), std::vector<QString>{"It is your turn!"});
+    ASSERT_EQ(KeyDriver::focus(), ui.opponentBoard);
+
+    // Water: the answer at once, Enter while the splash lands fires nothing, then
+    // the computer's move and the move back, the focus on the board throughout.
+    const model::Cell water = driver.computerCells(false).front();
+    heard.clear();
+    keys.fireAt(water);
+    KeyDriver::press(Qt::Key_Return);
+    driver.finishShotAnimation();
+    ASSERT_EQ(KeyDriver::focus(), ui.opponentBoard);
+    const std::vector<QString> said = reader.announcements();
+    ASSERT_EQ(said.size(), 4u) << said.size();
+    EXPECT_EQ(said[0], game::BoardKeys::cellName(water) + ": miss");
+    EXPECT_EQ(said[1], "Not your move");
+    model::Cell shot{-1, -1}; // the one cell of the user's board the computer has fired at
+    for (int index = 0; index < 100; ++index) {
+        const match::OwnCell cell = window.match().ownCell({index % 10, index / 10});
+        if (cell == match::OwnCell::Miss || cell == match::OwnCell::BurningShip)
+            shot = {index % 10, index / 10};
+    }
+    const QString where = "Computer fires at " + game::BoardKeys::cellName(shot) + ": ";
+    EXPECT_TRUE(said[2] == where + "miss" || said[2].startsWith(where + "hit, your ")) << said[2].toStdString();
+    EXPECT_EQ(said[3], "It is your turn!");
+    EXPECT_EQ(window.match().targetCell(water), match::TargetCell::Miss);
+
+    // A cell fired at already keeps the move and says so.
+    heard.clear();
+    KeyDriver::press(Qt::Key_Return);
+    EXPECT_EQ(reader.announcements(), std::vector<QString>{game::BoardKeys::cellName(water) + " was fired at already"});
+
+    // A destroyer: sunk at once, and every cell of it says so.
+    model::Cell destroyer{-1, -1};
+    for (const model::Cell& cell : driver.computerCells(true))
+        if (window.match().computerGrid().at(cell.x, cell.y) == 1)
+            destroyer = cell;
+    ASSERT_NE(destroyer.x, -1);
+    heard.clear();
+    keys.fireAt(destroyer);
+    EXPECT_EQ(reader.announcements().front(), game::BoardKeys::cellName(destroyer) + ": sunk");
+    EXPECT_EQ(reader.itemsAbout(ui.opponentBoard, QAccessible::NameChanged),
+              std::vector<QString>{game::BoardKeys::cellName(destroyer) + ": sunk"});
+}
+
+TEST_F(Accessible, TheCursorFrameShowsOnlyToAKeyboardPlayer)
+{
+    driver.startSinglePlayer();
+    const QWidget* frame = ui.ownBoard->findChild<QWidget*>("ownBoardCursor");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(KeyDriver::focus(), ui.ownBoard);
+    EXPECT_FALSE(frame->isVisible()) << "the board has the focus, but no key was used yet";
+    KeyDriver::press(Qt::Key_Right);
+    EXPECT_TRUE(frame->isVisible()) << "a key on the board";
+    driver.place(testing_support::kFleet[0]);
+    EXPECT_FALSE(frame->isVisible()) << "a click on the board";
+    KeyDriver::press(Qt::Key_Tab);
+    ASSERT_TRUE(KeyDriver::tabTo(ui.ownBoard));
+    EXPECT_TRUE(frame->isVisible()) << "Tab";
 }
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(SinglePlayerGame, StartOpensPlayWithTheUsersTurn)
 {
-    EXPECT_TRUE(ui.opponentBoard->isEnabled());
+    EXPECT_TRUE(ui.opponentBoardTakesShots());
     EXPECT_FALSE(ui.ownBoard->isEnabled());
     EXPECT_TRUE(window.match().yourMove());
     EXPECT_FALSE(window.match().opponentsMove());
@@ -80,13 +80,13 @@ TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
 {
     const model::Cell water = computerCells(false).front();
     driver.fireAt(water.x, water.y);
-    EXPECT_FALSE(ui.opponentBoard->isEnabled()) << "no second shot during the splash";
+    EXPECT_FALSE(ui.opponentBoardTakesShots()) << "no second shot during the splash";
     EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"});
     EXPECT_EQ(cellsKnownToTheComputer(), 0);
 
     driver.finishShotAnimation();
     EXPECT_GE(cellsKnownToTheComputer(), 1) << "the computer fired back";
-    EXPECT_TRUE(ui.opponentBoard->isEnabled());
+    EXPECT_TRUE(ui.opponentBoardTakesShots());
     EXPECT_TRUE(window.match().yourMove());
     EXPECT_EQ(ui.statusLine->text(), "It is your turn!");
     EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"}) << "the computer's shot is silent";
@@ -94,7 +94,7 @@ TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
     // A cell already fired at is ignored: the user keeps the turn.
     const int known = cellsKnownToTheComputer();
     driver.fireAt(water.x, water.y);
-    EXPECT_TRUE(ui.opponentBoard->isEnabled());
+    EXPECT_TRUE(ui.opponentBoardTakesShots());
     EXPECT_FALSE(ui.splashTimer->enabled());
     EXPECT_EQ(cellsKnownToTheComputer(), known);
 }
@@ -196,7 +196,7 @@ TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
     ASSERT_EQ(targets.size(), 20u);
     int known = 0;
     for (const model::Cell& cell : targets) {
-        ASSERT_TRUE(ui.opponentBoard->isEnabled());
+        ASSERT_TRUE(ui.opponentBoardTakesShots());
         const qsizetype soundsBefore = fakes.sound.played.size();
         const qsizetype boxesBefore = fakes.dialogs.messages.size();
         const int sunkBefore = sunkShips();

@@ -31,7 +31,7 @@ TEST_F(Startup, OnlyTheGameTypePanelShowsWithSinglePlayerSelected)
 
     std::vector<QString> shown;
     for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isHidden())
+        if (!child->isHidden() && !child->size().isEmpty()) // the screen reader's announcer has no size
             shown.push_back(child->objectName());
     EXPECT_EQ(shown, std::vector<QString>{"gameTypePanel"});
 

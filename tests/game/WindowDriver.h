@@ -138,7 +138,7 @@ public:
     void shootInTurn(const std::vector<model::Cell>& cells, const std::function<void()>& afterTurn = {})
     {
         for (const model::Cell& cell : cells) {
-            if (!ui.opponentBoard->isEnabled())
+            if (!ui.opponentBoardTakesShots())
                 return;
             shootAt(cell.x, cell.y);
             if (afterTurn)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "FleetLayout.h"
@@ -135,18 +136,48 @@ TEST_F(MatchTest, WhatTheUserKnowsOfEachCell)
         EXPECT_EQ(match.ownCell(c.cell), c.expected) << c.cell.x << "," << c.cell.y;
 
     match.recordAnswer({3, 3}, model::ShotOutcome::Miss);
-    match.recordAnswer({4, 4}, model::ShotOutcome::Dead);
+    match.recordAnswer({5, 5}, model::ShotOutcome::Wound);
     EXPECT_EQ(match.targetCell({3, 3}), match::TargetCell::Miss);
-    EXPECT_EQ(match.targetCell({4, 4}), match::TargetCell::Hit);
-    EXPECT_EQ(match.targetCell({5, 5}), match::TargetCell::Unknown);
+    EXPECT_EQ(match.targetCell({5, 5}), match::TargetCell::Hit);
+    EXPECT_EQ(match.targetCell({7, 7}), match::TargetCell::Unknown);
+}
 
+TEST_F(MatchTest, AShipSunkIsKnownAsSunkOnEveryCellOfItAndNoOther)
+{
+    // A cruiser hit across from its middle, then sunk at its head; a battleship
+    // hit twice further down stays hit; a lone destroyer sinks with the last shot.
+    match.recordAnswer({3, 2}, model::ShotOutcome::Wound);
+    match.recordAnswer({4, 2}, model::ShotOutcome::Wound);
+    match.recordAnswer({3, 5}, model::ShotOutcome::Wound);
+    match.recordAnswer({3, 6}, model::ShotOutcome::Wound);
+    match.recordAnswer({2, 2}, model::ShotOutcome::Dead);
+    match.recordAnswer({9, 9}, model::ShotOutcome::Kayuk);
+    const struct {
+        model::Cell cell;
+        match::TargetCell expected;
+    } cells[] = {{{2, 2}, match::TargetCell::Sunk}, {{3, 2}, match::TargetCell::Sunk},
+                 {{4, 2}, match::TargetCell::Sunk}, {{3, 5}, match::TargetCell::Hit},
+                 {{3, 6}, match::TargetCell::Hit},  {{9, 9}, match::TargetCell::Sunk},
+                 {{5, 2}, match::TargetCell::Unknown}};
+    for (const auto& c : cells)
+        EXPECT_EQ(match.targetCell(c.cell), c.expected) << c.cell.x << "," << c.cell.y;
+    const std::vector<model::Cell> cruiser{{2, 2}, {3, 2}, {4, 2}};
+    auto sunk = match.sunkShipAt({3, 2});
+    std::sort(sunk.begin(), sunk.end(), [](model::Cell a, model::Cell b) { return a.x < b.x; });
+    EXPECT_EQ(sunk, cruiser);
+    EXPECT_TRUE(match.sunkShipAt({3, 5}).empty());
+
+    // Against the computer the same: hit, or sunk once the ship's last cell is hit.
     Match single{random};
     single.startAgainstComputer();
     for (int x = 0; x < 10; ++x) {
         const model::Cell cell{x, 0};
-        const bool ship = single.computerGrid().at(x, 0) != 0;
-        single.fireAtComputer(cell);
-        EXPECT_EQ(single.targetCell(cell), ship ? match::TargetCell::Hit : match::TargetCell::Miss) << x;
+        const match::UserShot shot = single.fireAtComputer(cell);
+        const match::TargetCell expected = shot == match::UserShot::Miss   ? match::TargetCell::Miss
+                                           : shot == match::UserShot::Hit ? match::TargetCell::Hit
+                                                                          : match::TargetCell::Sunk;
+        EXPECT_EQ(single.targetCell(cell), expected) << x;
+        EXPECT_EQ(single.computerGrid().at(x, 0) != 0, shot != match::UserShot::Miss) << x;
     }
 }
 

@@ -60,7 +60,7 @@ TEST(KeyboardNetworkGame, TwoPlayersUsingKeysOnlyPlayAWholeGameAndChat)
         ASSERT_TRUE(KeyDriver::tabTo(side->player.ui.startButton));
         KeyDriver::press(Qt::Key_Space);
     }
-    ASSERT_TRUE(eventually([&] { return ben.ui.opponentBoard->isEnabled(); }));
+    ASSERT_TRUE(eventually([&] { return ben.ui.opponentBoardTakesShots(); }));
 
     // A chat line, typed and sent with Return, reaches the other side and its screen reader.
     server.front();
@@ -68,9 +68,8 @@ TEST(KeyboardNetworkGame, TwoPlayersUsingKeysOnlyPlayAWholeGameAndChat)
     QTest::keyClicks(KeyDriver::focus(), "good luck");
     KeyDriver::press(Qt::Key_Return);
     ASSERT_TRUE(eventually([&] { return ben.ui.chatLog->toPlainText().contains("Anna -> good luck"); }));
-    EXPECT_TRUE(std::any_of(reader.heard.begin(), reader.heard.end(), [&](const auto& event) {
-        return event.object == ben.ui.chatLog && event.inserted == "Anna -> good luck";
-    })) << "Ben's screen reader hears the line";
+    const std::vector<QString> said = reader.announcements();
+    EXPECT_NE(std::find(said.begin(), said.end(), "Anna: good luck"), said.end()) << "Ben's screen reader hears the line";
 
     // Each fires at the other's fleet in turn, with the arrow keys and Return.
     const std::vector<model::Cell> targets = testing_support::fleetCells();
@@ -88,7 +87,7 @@ TEST(KeyboardNetworkGame, TwoPlayersUsingKeysOnlyPlayAWholeGameAndChat)
         }));
         shooter.player.driver.finishShotAnimation();
         Player& other = turn % 2 == 0 ? anna : ben;
-        ASSERT_TRUE(eventually([&] { return other.ui.opponentBoard->isEnabled() || anna.ended() || ben.ended(); }));
+        ASSERT_TRUE(eventually([&] { return other.ui.opponentBoardTakesShots() || anna.ended() || ben.ended(); }));
     }
     EXPECT_TRUE(eventually([&] { return anna.ended() && ben.ended(); }));
     EXPECT_TRUE(anna.fakes.dialogs.messages.contains("You have been defeated by Ben\r\nYou Suck!"));

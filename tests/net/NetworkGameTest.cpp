@@ -70,7 +70,7 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
     client.start();
     EXPECT_EQ(client.ui.statusLine->text(), "It is your turn!");
     ASSERT_TRUE(eventually([&] { return server.ui.statusLine->text() == "It is Ben's turn!"; }));
-    EXPECT_FALSE(server.ui.opponentBoard->isEnabled());
+    EXPECT_FALSE(server.ui.opponentBoardTakesShots());
 
     // Chat both ways, colons and commas included.
     client.chat("hello: Anna, ready?");

@@ -98,13 +98,13 @@ struct Player {
 // Fires at `cell` and waits for the answer and the end of its animation.
 inline void fire(Player& shooter, Player& target, model::Cell cell)
 {
-    ASSERT_TRUE(shooter.ui.opponentBoard->isEnabled());
+    ASSERT_TRUE(shooter.ui.opponentBoardTakesShots());
     shooter.driver.fireAt(cell.x, cell.y);
-    EXPECT_FALSE(shooter.ui.opponentBoard->isEnabled()) << "the move passes as the shot leaves";
+    EXPECT_FALSE(shooter.ui.opponentBoardTakesShots()) << "the move passes as the shot leaves";
     ASSERT_TRUE(eventually([&] { return !shooter.window.session().awaitingResult() || shooter.ended(); }));
     shooter.driver.finishShotAnimation();
     if (!shooter.ended() && !target.ended()) {
-        ASSERT_TRUE(eventually([&] { return target.ui.opponentBoard->isEnabled() || target.ended(); }));
+        ASSERT_TRUE(eventually([&] { return target.ui.opponentBoardTakesShots() || target.ended(); }));
     }
 }
 

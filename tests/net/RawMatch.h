@@ -116,12 +116,12 @@ struct RawMatch {
 
     bool windowHasTheMove()
     {
-        return player.ui.opponentBoard->isEnabled() && player.ui.statusLine->text() == "It is your turn!";
+        return player.ui.opponentBoardTakesShots() && player.ui.statusLine->text() == "It is your turn!";
     }
 
     bool peerHasTheMove()
     {
-        return !player.ui.opponentBoard->isEnabled() &&
+        return !player.ui.opponentBoardTakesShots() &&
                player.ui.statusLine->text() == "It is " + opponentName(window()) + "'s turn!";
     }
 

@@ -28,12 +28,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 bool hasTheMove(Player& player)
 {
-    return player.ui.opponentBoard->isEnabled() && player.ui.statusLine->text() == "It is your turn!";
+    return player.ui.opponentBoardTakesShots() && player.ui.statusLine->text() == "It is your turn!";
 }
 
 bool waitsFor(Player& player, const QString& opponent)
 {
-    return !player.ui.opponentBoard->isEnabled() &&
+    return !player.ui.opponentBoardTakesShots() &&
            player.ui.statusLine->text() == "It is " + opponent + "'s turn!";
 }
 

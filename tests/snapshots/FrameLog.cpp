@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     };
     for (int cell = 0; cell < 100 && !game.fakes.lifetime.ending(); ++cell) {
         const int x = cell % 10, y = cell / 10;
-        if (!ui.opponentBoard->isEnabled() || window.match().firedAt({x, y}))
+        if (!ui.opponentBoardTakesShots() || window.match().firedAt({x, y}))
             continue;
         driver.fireAt(x, y);
         log(window, "shot");

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     int shots = 0;
     for (int x = 0; x < 10 && shots < 24; ++x)
         for (int y = 0; y < 10 && shots < 24; y += 2, ++shots)
-            if (ui.opponentBoard->isEnabled() && !window.match().firedAt({x, y}))
+            if (ui.opponentBoardTakesShots() && !window.match().firedAt({x, y}))
                 driver.shootAt(x, y);
     for (int tick = 0; tick < 7; ++tick) {
         driver.tick(ui.fireTimer, 1);

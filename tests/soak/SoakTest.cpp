@@ -73,7 +73,7 @@ struct SoakPlayer {
 
     bool hasTheMove()
     {
-        return !player.ended() && !window().session().lost() && player.ui.opponentBoard->isEnabled() &&
+        return !player.ended() && !window().session().lost() && player.ui.opponentBoardTakesShots() &&
                player.ui.statusLine->text() == "It is your turn!";
     }
 

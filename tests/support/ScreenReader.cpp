@@ -14,10 +14,12 @@ void record(QAccessibleEvent* event)
     if (!listening)
         return;
     QAccessibleInterface* about = event->accessibleInterface();
-    ScreenReader::Heard heard{event->object(), event->type(), about ? about->text(QAccessible::Name) : QString(), {}};
-    if (event->type() == QAccessible::TextInserted)
-        heard.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
-    listening->heard.push_back(heard);
+    // An item (a cell) has no object of its own: the event is about its board.
+    QObject* object = event->object();
+    if (!object && about && about->parent())
+        object = about->parent()->object();
+    listening->heard.push_back({object, event->type(), about ? about->text(QAccessible::Name) : QString(),
+                                about ? about->role() : QAccessible::NoRole});
 }
 
 void setActive(bool active)
@@ -48,6 +50,24 @@ std::vector<QString> ScreenReader::namesAbout(const QObject* object, QAccessible
     std::vector<QString> names;
     for (const Heard& event : heard)
         if (event.object == object && event.type == type)
+            names.push_back(event.name);
+    return names;
+}
+
+std::vector<QString> ScreenReader::announcements() const
+{
+    std::vector<QString> texts;
+    for (const Heard& event : heard)
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+            texts.push_back(event.name);
+    return texts;
+}
+
+std::vector<QString> ScreenReader::itemsAbout(const QObject* object, QAccessible::Event type) const
+{
+    std::vector<QString> names;
+    for (const Heard& event : heard)
+        if (event.object == object && event.type == type && event.role == QAccessible::ListItem)
             names.push_back(event.name);
     return names;
 }

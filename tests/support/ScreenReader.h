@@ -11,10 +11,10 @@ namespace testing_support {
 class ScreenReader {
 public:
     struct Heard {
-        QObject* object;        // the widget the event is about
+        QObject* object;        // the widget the event is about: for a cell, its board
         QAccessible::Event type;
         QString name;           // the accessible name of what it is about, when it was sent
-        QString inserted;       // for text inserted
+        QAccessible::Role role; // of what it is about
     };
 
     ScreenReader();
@@ -26,6 +26,10 @@ public:
 
     // The names heard in events of one type about one widget.
     std::vector<QString> namesAbout(const QObject* object, QAccessible::Event type) const;
+    // The texts announced, as notifications shown, wherever the focus was.
+    std::vector<QString> announcements() const;
+    // The names of the items (cells) of one widget heard in events of one type.
+    std::vector<QString> itemsAbout(const QObject* object, QAccessible::Event type) const;
 };
 
 } // namespace testing_support

@@ -80,6 +80,10 @@ struct WindowWidgets {
     platform::Timer* explosionTimer = find<platform::Timer>("explosionTimer");
     platform::Timer* waitingDotsTimer = find<platform::Timer>("waitingDotsTimer");
     platform::Socket* socket = find<platform::Socket>("socket");
+
+    // Whether a click on the opponent's board fires: when it does not, the board lets
+    // the mouse through, as a disabled control would, and keeps the keyboard's focus.
+    bool opponentBoardTakesShots() const { return !opponentBoard->testAttribute(Qt::WA_TransparentForMouseEvents); }
 };
 
 } // namespace testing_support

@@ -1,0 +1,58 @@
+// The game as a player runs it (real window, real message and input boxes), with
+// the computer's fleet and shots from a random source on a fixed clock, so that
+// a test driving it from outside knows where to fire. It prints the computer's
+// ship cells before the window opens. No sound: the test listens to the screen
+// reader, not the speakers.
+// Usage: harrowtide_fixed_game [port]
+#include <QApplication>
+#include <cstdint>
+#include <cstdio>
+
+#include "game/BoardKeys.h"
+#include "game/MainWindow.h"
+#include "match/Match.h"
+#include "platform/Dialogs.h"
+#include "platform/Lifetime.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+#include "platform/UserName.h"
+
+namespace {
+
+class Silence final : public platform::SoundPlayer {
+public:
+    void play(const QString&) override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Harrowtide");
+    QApplication::setApplicationDisplayName("Harrowtide");
+    platform::ClockRandom fixedRandom{[] { return std::uint64_t{0}; }};
+
+    // The same draws from a source of its own lay out the fleet the window's computer will have.
+    platform::ClockRandom previewRandom{[] { return std::uint64_t{0}; }};
+    match::Match preview(previewRandom);
+    preview.startAgainstComputer();
+    std::printf("computer-ships:");
+    for (int y = 0; y < model::kGridSize; ++y)
+        for (int x = 0; x < model::kGridSize; ++x)
+            if (preview.computerGrid().at(x, y) != 0)
+                std::printf(" %s", qPrintable(game::BoardKeys::cellName({x, y})));
+    std::printf("\n");
+    std::fflush(stdout);
+
+    platform::Lifetime lifetime(platform::Lifetime::quitApplication);
+    platform::WidgetDialogs dialogs(nullptr, lifetime);
+    Silence silence;
+    game::Services services{dialogs, silence, fixedRandom, lifetime, platform::loggedOnUserName};
+    if (argc > 1)
+        services.port = static_cast<std::uint16_t>(std::atoi(argv[1]));
+    game::MainWindow window(services);
+    dialogs.setParentWindow(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,217 @@
+"""A private desktop with the Orca screen reader, for tests that listen to what it says.
+
+Xvfb, a private D-Bus session bus, the accessibility bus, openbox and Orca, each
+started here and ended here by the process id it was given. Orca writes every
+utterance to its debug file as a "SPEECH OUTPUT: '...'" line; `Speech` reads them.
+Keys go to the focused window through the X test extension (xdotool), as a
+player's would.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import tty
+
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?voice=\S+)? *(?:\{.*\})?$")
+
+
+class DesktopError(RuntimeError):
+    pass
+
+
+def _free_display():
+    for number in range(90, 200):
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
+            return number
+    raise DesktopError("no free X display number")
+
+
+def wait_until(condition, timeout, step=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            return value
+        time.sleep(step)
+
+
+class Desktop:
+    """Everything a blind player's session has, started in order and ended in reverse."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="harrowtide-orca-")
+        self.home = os.path.join(self.root, "home")
+        self.runtime = os.path.join(self.root, "runtime")
+        os.makedirs(self.home)
+        os.makedirs(self.runtime, mode=0o700)
+        self.debug_file = os.path.join(self.root, "orca-debug.txt")
+        self.processes = []
+        self.env = {
+            key: value
+            for key, value in os.environ.items()
+            if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND", "DISPLAY", "ASAN", "LSAN", "UBSAN"))
+        }
+        self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_DATA_HOME=os.path.join(self.home, ".local/share"), NO_AT_BRIDGE="0", LANG="C.UTF-8")
+
+    def _start(self, argv, **kwargs):
+        log = open(os.path.join(self.root, os.path.basename(argv[0]) + ".log"), "ab")
+        process = subprocess.Popen(argv, env=kwargs.pop("env", self.env), stdout=kwargs.pop("stdout", log),
+                                   stderr=log, stdin=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start(self):
+        try:
+            return self._start_all()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start_all(self):
+        display = _free_display()
+        self._start(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
+        if not wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10):
+            raise DesktopError("Xvfb did not start")
+        self.env["DISPLAY"] = f":{display}"
+
+        bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            raise DesktopError("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self._start_silent_speech()
+        self._start(["openbox", "--sm-disable"])
+        time.sleep(0.5)
+        self._start_debug_reader()
+        self._start(["orca", "--replace", f"--debug-file={self.debug_terminal}"])
+        if not wait_until(self.utterances, 30, 0.2):
+            raise DesktopError("Orca did not start speaking; see " + self.debug_file)
+        return self
+
+    def _start_silent_speech(self):
+        # Orca speaks through Speech Dispatcher, which gives up without a sound
+        # device: a module that says nothing keeps it up, and Orca logs each utterance.
+        config = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"), exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "w") as conf:
+            conf.write('AddModule "silent" "sd_generic" "silent.conf"\nDefaultModule silent\nAudioOutputMethod "libao"\n')
+        with open(os.path.join(config, "modules", "silent.conf"), "w") as conf:
+            conf.write('GenericExecuteSynth "true"\nAddVoice "en" "MALE1" "silent"\n')
+        self._start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config])
+        socket = os.path.join(self.runtime, "speech-dispatcher", "speechd.sock")
+        if not wait_until(lambda: os.path.exists(socket), 10):
+            raise DesktopError("Speech Dispatcher did not start")
+
+    def _start_debug_reader(self):
+        # Orca writes its debug file through a buffer, so a line may wait there for
+        # the next event. Written to a terminal, it goes out line by line: Orca gets
+        # one, and a thread here copies what it writes into memory and a file.
+        self._utterances = []
+        self._debug_lock = threading.Lock()
+        master, slave = os.openpty()
+        tty.setraw(slave)
+        self.debug_terminal = os.ttyname(slave)
+        self._debug_slave = slave
+
+        def copy():
+            partial = ""
+            with open(self.debug_file, "w", encoding="utf-8") as copy_file:
+                while True:
+                    try:
+                        chunk = os.read(master, 65536)
+                    except OSError:
+                        break
+                    if not chunk:
+                        break
+                    text = chunk.decode("utf-8", errors="replace").replace("\r", "")
+                    copy_file.write(text)
+                    copy_file.flush()
+                    *lines, partial = (partial + text).split("\n")
+                    said = [match.group(1) for line in lines for match in [SPEECH_LINE.search(line)] if match]
+                    with self._debug_lock:
+                        self._utterances.extend(said)
+            os.close(master)
+
+        threading.Thread(target=copy, daemon=True).start()
+
+
+    def utterances(self):
+        with self._debug_lock:
+            return list(self._utterances)
+
+    def launch(self, argv, capture=False):
+        """Starts a program on this desktop; with `capture`, its output can be read from `stdout`."""
+        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        if capture:
+            return self._start(argv, env=env, stdout=subprocess.PIPE)
+        return self._start(argv, env=env)
+
+    def key(self, *names, delay_ms=60):
+        subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *names], env=self.env, check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], env=self.env, check=True)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=False)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+        if getattr(self, "_debug_slave", None) is not None:
+            os.close(self._debug_slave)
+            self._debug_slave = None
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Speech:
+    """What Orca has said since a mark, and waiting for it to say something."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.start = 0
+
+    def mark(self):
+        self.start = len(self.desktop.utterances())
+
+    def since_mark(self):
+        return self.desktop.utterances()[self.start:]
+
+    def wait_for(self, wanted, timeout=10):
+        """Waits until an utterance since the mark contains `wanted` (a text or a compiled pattern)."""
+        matches = (lambda line: wanted.search(line)) if hasattr(wanted, "search") else (lambda line: wanted in line)
+        found = wait_until(lambda: any(matches(line) for line in self.since_mark()), timeout, 0.1)
+        return bool(found)
+
+    def settle(self, quiet=0.6, timeout=10):
+        """Waits until Orca has said nothing new for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        count = len(self.desktop.utterances())
+        last_change = time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = len(self.desktop.utterances())
+            if now != count:
+                count, last_change = now, time.monotonic()
+            elif time.monotonic() - last_change >= quiet:
+                return

@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""A blind player's game, by keys, with Orca listening: what it says at each step.
+
+Usage: orca_game_test.py single_player|network <harrowtide_fixed_game>
+
+single_player: the game type by Tab and Space, the fleet placed by arrows, Enter,
+R and Delete, Start, a few exchanges (a miss, a hit, a destroyer sunk, Enter while
+the shot lands), then the computer's fleet sunk to the last box.
+network: the program serves, and this script is the other player, speaking the
+standard texts over loopback: the name box, placement, Start, shots both ways and
+a chat line, then a defeat with the last box.
+Prints what Orca said; exits non-zero at the first step that it did not say.
+"""
+
+import os
+import re
+import socket
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_desktop import Desktop, Speech, wait_until  # noqa: E402
+
+# The fleet the player places: head column, row, across or down, length (as the other tests' fleet).
+FLEET = [(0, 0, "across", 4), (5, 0, "across", 3), (0, 2, "down", 3), (2, 2, "across", 2), (5, 2, "down", 2),
+         (7, 2, "across", 2), (9, 5, "across", 1), (2, 9, "across", 1), (4, 9, "across", 1), (6, 9, "across", 1)]
+
+
+def cell_name(x, y):
+    return "ABCDEFGHIJ"[x] + str(y + 1)
+
+
+def parse_cell(name):
+    return "ABCDEFGHIJ".index(name[0]), int(name[1:]) - 1
+
+
+class Failed(Exception):
+    pass
+
+
+class Player:
+    """A player at the keyboard who listens to Orca."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.speech = Speech(desktop)
+        self.transcript = []
+        self.cursor = (0, 0)
+
+    def press(self, *keys, expect=(), timeout=15, quiet=1.0):
+        """Presses the keys, then waits until Orca has said each expected text (in any utterance)."""
+        self.speech.mark()
+        self.desktop.key(*keys)
+        self.hear(*expect, timeout=timeout, quiet=quiet, what=" ".join(keys))
+
+    def hear(self, *expect, timeout=15, quiet=1.0, what="(waiting)"):
+        for wanted in expect:
+            if not self.speech.wait_for(wanted, timeout):
+                self.log(what)
+                raise Failed(f"after {what}: Orca did not say {wanted!r}; it said {self.speech.since_mark()!r}")
+        self.speech.settle(quiet=quiet, timeout=timeout)
+        self.log(what)
+
+    def log(self, what):
+        said = [line for line in self.speech.since_mark() if not _is_key_echo(line)]
+        self.transcript.append((what, said))
+        print(f"  {what:<28} -> {' | '.join(said)}", flush=True)
+
+    def said(self, pattern):
+        return any(re.search(pattern, line) for line in self.speech.since_mark())
+
+    def move_to(self, x, y):
+        """Arrow keys from the cursor to a cell, in one go; Orca reads the cell reached."""
+        cx, cy = self.cursor
+        keys = (["Right"] * (x - cx) if x > cx else ["Left"] * (cx - x)) + \
+               (["Down"] * (y - cy) if y > cy else ["Up"] * (cy - y))
+        self.cursor = (x, y)
+        return keys
+
+
+def _is_key_echo(line):
+    return line.endswith(" ") and len(line) < 16
+
+
+def place_fleet(player):
+    for x, y, direction, length in FLEET:
+        keys = player.move_to(x, y)
+        if direction == "down":
+            keys.append("r")
+        name = cell_name(x, y)
+        player.press(*keys, "Return", expect=[f"{name}: ship"])
+
+
+def single_player(desktop, program):
+    game = desktop.launch([program], capture=True)
+    computer = game_ships(desktop, game)
+    player = Player(desktop)
+    player.hear("Brovanti - Harrowtide frame", "Single Player", what="window opens")
+
+    player.press("Tab", expect=["Begin push button"])
+    player.press("space", expect=["Your Fleet", "A1: empty"])
+
+    # Placement: each cell as the cursor moves, a ship placed and removed again.
+    player.press("Right", expect=["B1: empty"])
+    player.press("Left", "Return", expect=["A1: ship"])
+    player.press("Delete", expect=["A1: empty"])
+    place_fleet(player)
+    player.press("Tab", expect=["Start push button"])
+
+    # Play: the opponent's board takes the focus, on its cursor cell.
+    player.press("space", expect=["Opponent's Fleet", "A1: unknown", "It is your turn!"])
+    water = next(cell_name(x, y) for y in range(10) for x in range(10) if cell_name(x, y) not in computer)
+
+    # 1: a miss, and the computer's move at once.
+    player.cursor = (0, 0)
+    x, y = parse_cell(water)
+    player.press(*player.move_to(x, y), "Return",
+                 expect=[f"{water}: miss", re.compile(r"Computer fires at [A-J]\d+: (miss|hit, your \w+ (burns|sinks))"),
+                         "It is your turn!"])
+    # 2: a hit on a ship; Enter again while the shot lands is not a second shot.
+    ships = computer_ships(computer)
+    big = max(ships, key=len)
+    x, y = parse_cell(big[0])
+    player.press(*player.move_to(x, y), "Return", "Return", expect=[f"{big[0]}: hit", "Not your move"])
+    player.hear(re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!", what="the computer's move")
+    # 3: a cell fired at already keeps the move.
+    player.press("Return", expect=[f"{big[0]} was fired at already"])
+
+    # The rest of the computer's fleet, ship by ship: each ship sunk and its box.
+    fired = {water, big[0]}
+    for ship in sorted(ships, key=len):
+        for index, name in enumerate(ship):
+            if name in fired:
+                continue
+            fired.add(name)
+            x, y = parse_cell(name)
+            last_of_ship = all(part in fired for part in ship)
+            last_of_fleet = len(fired & set(computer)) == len(computer)
+            expect = [f"{name}: sunk" if last_of_ship else f"{name}: hit"]
+            if last_of_ship:
+                expect.append("You sunk Computer's ship")
+            player.press(*player.move_to(x, y), "Return", expect=expect, timeout=20)
+            if last_of_fleet:
+                # The last box, with its text.
+                player.press("Return", expect=[re.compile(r"You have defeated Computer\W+Great Job!")])
+                return player, game
+            if last_of_ship:
+                player.press("Return", expect=[re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!"])
+            else:
+                player.speech.mark()
+                player.hear(re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!", what="the computer's move")
+    return player, game
+
+
+def game_ships(desktop, game):
+    line = game.stdout.readline().decode()
+    if not line.startswith("computer-ships:"):
+        raise Failed(f"the fixed game did not print its computer's fleet: {line!r}")
+    return line.split()[1:]
+
+
+def computer_ships(cells):
+    """Groups the computer's ship cells into ships: ships are straight and never touch."""
+    left = set(cells)
+    ships = []
+    while left:
+        start = min(left, key=lambda name: (parse_cell(name)[1], parse_cell(name)[0]))
+        x, y = parse_cell(start)
+        ship = [start]
+        for dx, dy in ((1, 0), (0, 1)):
+            nx, ny = x + dx, y + dy
+            while 0 <= nx < 10 and 0 <= ny < 10 and cell_name(nx, ny) in left:
+                ship.append(cell_name(nx, ny))
+                nx, ny = nx + dx, ny + dy
+        left -= set(ship)
+        ships.append(ship)
+    return ships
+
+
+class StandardPeer:
+    """The other player, as a program that speaks only the standard texts."""
+
+    def __init__(self, port):
+        self.socket = socket.create_connection(("127.0.0.1", port), timeout=10)
+        self.received = b""
+
+    def send(self, text):
+        self.socket.sendall(text.encode("cp1252"))
+        time.sleep(0.1)  # a standard program's messages go one write at a time
+
+    def receive(self, wanted, timeout=20):
+        deadline = time.monotonic() + timeout
+        self.socket.settimeout(0.2)
+        while wanted.encode() not in self.received:
+            if time.monotonic() > deadline:
+                raise Failed(f"the peer never received {wanted!r}; it has {self.received!r}")
+            try:
+                chunk = self.socket.recv(4096)
+            except socket.timeout:
+                continue
+            if not chunk:
+                raise Failed(f"the program closed the connection before {wanted!r}")
+            self.received += chunk
+        at = self.received.index(wanted.encode()) + len(wanted)
+        self.received = self.received[at:]
+
+    def close(self):
+        self.socket.close()
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def network(desktop, program):
+    port = free_port()
+    game = desktop.launch([program, str(port)], capture=True)
+    game_ships(desktop, game)
+    player = Player(desktop)
+    player.hear("Brovanti - Harrowtide frame", "Single Player", what="window opens")
+
+    player.press("Down", expect=["2 Player Network Server"])
+    player.press("Tab", expect=["Begin push button"])
+    player.press("space", expect=["Waiting for client computer"])
+    if not wait_until(lambda: _listening(port), 10):
+        raise Failed("the program does not listen on its port")
+    peer = StandardPeer(port)
+    peer.send("Status:Connected")
+    peer.receive("Status:Gotit")
+    player.hear("Please enter your name:", what="the name box")
+    player.press("ctrl+a")
+    desktop.type("Anna")
+    player.press("Return", expect=[])
+    peer.receive("User:Anna")
+    peer.send("User:Rex")
+    player.hear("Rex has joined the game!", what="the peer's name")
+    player.press("Return", expect=["Your Fleet", "A1: empty"])
+    place_fleet(player)
+    peer.send("Info:Ready")
+    player.hear("Rex is ready to play!", what="the peer is ready")
+    player.press("Tab", expect=["Start push button"])
+    # Pressed second: this side fires first.
+    player.press("space", expect=["Opponent's Fleet", "A1: unknown", "It is your turn!"])
+    peer.receive("Info:Ready")
+
+    player.cursor = (0, 0)
+    exchanges = [((4, 4), "Result:Miss", "E5: miss", (9, 9), "Rex fires at J10: miss"),
+                 ((4, 5), "Result:Wound", "E6: hit", (0, 0), "Rex fires at A1: hit, your battleship burns"),
+                 ((4, 6), "Result:Dead", "E7: sunk", (9, 5), "Rex fires at J6: hit, your destroyer sinks")]
+    for (x, y), answer, heard, (sx, sy), their_shot in exchanges:
+        player.press(*player.move_to(x, y), "Return", expect=[f"It is Rex's turn!"])
+        peer.receive(f"Shot:{x},{y}")
+        player.speech.mark()
+        peer.send(answer)
+        expect = [heard] + (["You sunk Rex's ship"] if answer == "Result:Dead" else [])
+        player.hear(*expect, what=f"Rex answers {answer}")
+        if answer == "Result:Dead":
+            player.press("Return", expect=["Opponent's Fleet"])
+        player.press("Return", expect=["Not your move"])
+        player.speech.mark()
+        peer.send(f"Shot:{sx},{sy}")
+        peer.receive("Result:")
+        player.hear(their_shot, "It is your turn!", what=f"Rex fires at {cell_name(sx, sy)}")
+
+    player.speech.mark()
+    peer.send("Message:good luck")
+    player.hear("Rex: good luck", what="Rex's chat line")
+
+    # The end: the last shot sinks Rex's fleet, and both boxes say so.
+    player.press(*player.move_to(0, 9), "Return", expect=["It is Rex's turn!"])
+    peer.receive("Shot:0,9")
+    player.speech.mark()
+    peer.send("Result:Kayuk")
+    player.hear("A10: sunk", "You sunk Rex's ship", what="Rex answers Result:Kayuk")
+    player.press("Return", expect=["You have defeated Rex"])
+    peer.close()
+    return player, game
+
+
+def _listening(port):
+    with socket.socket() as probe:
+        return probe.connect_ex(("127.0.0.1", port)) == 0
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("single_player", "network"):
+        print(__doc__)
+        return 2
+    scenario, program = sys.argv[1], sys.argv[2]
+    desktop = Desktop()
+    game = None
+    try:
+        desktop.start()
+        print(f"{scenario}: what Orca says", flush=True)
+        player, game = (single_player if scenario == "single_player" else network)(desktop, program)
+        print(f"{scenario}: passed", flush=True)
+        return 0
+    except Failed as failure:
+        print(f"{scenario}: FAILED: {failure}", flush=True)
+        keep = os.environ.get("HARROWTIDE_ORCA_KEEP")
+        if keep:
+            subprocess.run(["cp", "-r", desktop.root, keep], check=False)
+        return 1
+    finally:
+        desktop.stop()
+        desktop.remove()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
