@@ -17,7 +17,8 @@ import threading
 import time
 import tty
 
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?voice=\S+)? *(?:\{.*\})?$")
+# One utterance; its text may run over several lines (a message box's text does).
+SPEECH_OUTPUT = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?voice=\S+)? *(?:\{.*\})?$", re.DOTALL)
 
 
 class DesktopError(RuntimeError):
@@ -125,6 +126,7 @@ class Desktop:
 
         def copy():
             partial = ""
+            utterance = None
             with open(self.debug_file, "w", encoding="utf-8") as copy_file:
                 while True:
                     try:
@@ -137,7 +139,18 @@ class Desktop:
                     copy_file.write(text)
                     copy_file.flush()
                     *lines, partial = (partial + text).split("\n")
-                    said = [match.group(1) for line in lines for match in [SPEECH_LINE.search(line)] if match]
+                    said = []
+                    for line in lines:
+                        if utterance is not None:
+                            utterance += "\n" + line
+                        elif "SPEECH OUTPUT: '" in line:
+                            utterance = line[line.index("SPEECH OUTPUT: '"):]
+                        if utterance is not None:
+                            match = SPEECH_OUTPUT.fullmatch(utterance)
+                            if match:
+                                said.append(match.group(1))
+                            if match or utterance.count("\n") > 40:
+                                utterance = None
                     with self._debug_lock:
                         self._utterances.extend(said)
             os.close(master)

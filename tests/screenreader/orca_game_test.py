@@ -122,8 +122,8 @@ def single_player(desktop, program):
     ships = computer_ships(computer)
     big = max(ships, key=len)
     x, y = parse_cell(big[0])
-    player.press(*player.move_to(x, y), "Return", "Return", expect=[f"{big[0]}: hit", "Not your move"])
-    player.hear(re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!", what="the computer's move")
+    player.press(*player.move_to(x, y), "Return", "Return",
+                 expect=[f"{big[0]}: hit", "Not your move", re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!"])
     # 3: a cell fired at already keeps the move.
     player.press("Return", expect=[f"{big[0]} was fired at already"])
 
@@ -137,19 +137,17 @@ def single_player(desktop, program):
             x, y = parse_cell(name)
             last_of_ship = all(part in fired for part in ship)
             last_of_fleet = len(fired & set(computer)) == len(computer)
-            expect = [f"{name}: sunk" if last_of_ship else f"{name}: hit"]
-            if last_of_ship:
-                expect.append("You sunk Computer's ship")
-            player.press(*player.move_to(x, y), "Return", expect=expect, timeout=20)
             if last_of_fleet:
+                player.press(*player.move_to(x, y), "Return", expect=[f"{name}: sunk", "You sunk Computer's ship"])
                 # The last box, with its text.
                 player.press("Return", expect=[re.compile(r"You have defeated Computer\W+Great Job!")])
-                return player, game
+                break
             if last_of_ship:
+                player.press(*player.move_to(x, y), "Return", expect=[f"{name}: sunk", "You sunk Computer's ship"])
                 player.press("Return", expect=[re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!"])
             else:
-                player.speech.mark()
-                player.hear(re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!", what="the computer's move")
+                player.press(*player.move_to(x, y), "Return",
+                             expect=[f"{name}: hit", re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!"])
     return player, game
 
 
@@ -182,7 +180,10 @@ class StandardPeer:
     """The other player, as a program that speaks only the standard texts."""
 
     def __init__(self, port):
-        self.socket = socket.create_connection(("127.0.0.1", port), timeout=10)
+        # The program takes the first connection as its opponent: no probing first.
+        self.socket = wait_until(lambda: _connect(port), 10, 0.2)
+        if not self.socket:
+            raise Failed("the program does not listen on its port")
         self.received = b""
 
     def send(self, text):
@@ -209,6 +210,13 @@ class StandardPeer:
         self.socket.close()
 
 
+def _connect(port):
+    try:
+        return socket.create_connection(("127.0.0.1", port), timeout=10)
+    except ConnectionRefusedError:
+        return None
+
+
 def free_port():
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
@@ -225,8 +233,6 @@ def network(desktop, program):
     player.press("Down", expect=["2 Player Network Server"])
     player.press("Tab", expect=["Begin push button"])
     player.press("space", expect=["Waiting for client computer"])
-    if not wait_until(lambda: _listening(port), 10):
-        raise Failed("the program does not listen on its port")
     peer = StandardPeer(port)
     peer.send("Status:Connected")
     peer.receive("Status:Gotit")
@@ -280,11 +286,6 @@ def network(desktop, program):
     return player, game
 
 
-def _listening(port):
-    with socket.socket() as probe:
-        return probe.connect_ex(("127.0.0.1", port)) == 0
-
-
 def main():
     if len(sys.argv) != 3 or sys.argv[1] not in ("single_player", "network"):
         print(__doc__)
@@ -295,7 +296,7 @@ def main():
     try:
         desktop.start()
         print(f"{scenario}: what Orca says", flush=True)
-        player, game = (single_player if scenario == "single_player" else network)(desktop, program)
+        (single_player if scenario == "single_player" else network)(desktop, program)
         print(f"{scenario}: passed", flush=True)
         return 0
     except Failed as failure:
