@@ -41,7 +41,7 @@ TEST_F(Keyboard, ASinglePlayerGameIsPlacedAndPlayedWithKeysOnly)
     int shots = 0;
     for (int y = 0; y < 10 && fakes.quits == 0; ++y) {
         for (int x = 0; x < 10 && fakes.quits == 0; ++x) {
-            ASSERT_EQ(KeyDriver::focus(), ui.opponentBoard) << "the board takes the focus back with the move";
+            ASSERT_EQ(KeyDriver::focus(), ui.opponentBoard) << "the board keeps the focus through the computer's move";
             keys.fireAt({x, y});
             ++shots;
             driver.finishShotAnimation();

@@ -80,7 +80,7 @@ TEST(KeyboardNetworkGame, TwoPlayersUsingKeysOnlyPlayAWholeGameAndChat)
         if (turn == 1) // Anna left the focus in the chat line: it stays there until she moves it
             ASSERT_TRUE(KeyDriver::tabTo(anna.ui.opponentBoard, Qt::ShiftModifier));
         ASSERT_EQ(KeyDriver::focus(), shooter.player.ui.opponentBoard)
-            << "the move brings it back, turn " << turn << ", not to " << (KeyDriver::focus() ? KeyDriver::focus()->objectName().toStdString() : "nothing");
+            << "the focus stays on the board through the opponent's move, turn " << turn << ", not to " << (KeyDriver::focus() ? KeyDriver::focus()->objectName().toStdString() : "nothing");
         shooter.keys.fireAt(targets[next[turn % 2]++]);
         ASSERT_TRUE(eventually([&] {
             return !shooter.player.window.session().awaitingResult() || anna.ended() || ben.ended();
