@@ -18,7 +18,7 @@ constexpr std::size_t kLayouts = 256;
 // A user's board laid out at random before timing starts.
 struct Layout {
     model::Grid grid;
-    std::array<model::shipClass, model::Fleet::kSlots> ships;
+    std::array<model::Ship, model::Fleet::kSlots> ships;
 };
 
 std::vector<Layout> makeLayouts()

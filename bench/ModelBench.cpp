@@ -53,7 +53,7 @@ void BM_applyShot(benchmark::State& state)
     for (auto _ : state) {
         model::Grid grid = layout;
         for (int n = 1; n <= model::Fleet::kSlots; ++n) {
-            model::shipClass& ship = *fleet.slot(n);
+            model::Ship& ship = *fleet.slot(n);
             ship.setValues(ship.headX, ship.headY, ship.length, ship.direction);
         }
         for (int x = 0; x < model::kGridSize; ++x)

@@ -43,7 +43,7 @@ void ComputerAim::learnMiss()
     aimAt(firstCellHolding(kCandidate));
 }
 
-void ComputerAim::learnHit(model::Cell cell, const model::shipClass& ship, bool sunk,
+void ComputerAim::learnHit(model::Cell cell, const model::Ship& ship, bool sunk,
                            platform::Random& random)
 {
     aimGrid.set(cell.x, cell.y, kHit);
@@ -140,7 +140,7 @@ void ComputerAim::followLine(model::Cell hit, model::Cell step)
         }
 }
 
-void ComputerAim::writeOffBox(const model::shipClass& ship)
+void ComputerAim::writeOffBox(const model::Ship& ship)
 {
     const model::CellBox box = model::neighbourhood(ship.headX, ship.headY, ship.direction, ship.length);
     for (int x = box.firstX; x <= box.lastX; ++x)

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "model/Grid.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 
 namespace platform {
 class Random;
@@ -33,7 +33,7 @@ public:
     // The last shot missed: look for the next candidate.
     void learnMiss();
     // The shot at `cell` hit `ship`; `sunk` tells whether it went down.
-    void learnHit(model::Cell cell, const model::shipClass& ship, bool sunk, platform::Random& random);
+    void learnHit(model::Cell cell, const model::Ship& ship, bool sunk, platform::Random& random);
 
 private:
     bool holds(model::Cell cell, std::int16_t value) const;
@@ -44,7 +44,7 @@ private:
     void markNeighbours(model::Cell hit);
     void markAroundFirstHit(model::Cell hit);
     void followLine(model::Cell hit, model::Cell step);
-    void writeOffBox(const model::shipClass& ship);
+    void writeOffBox(const model::Ship& ship);
 };
 
 } // namespace ai

@@ -25,24 +25,24 @@ void MainWindow::drawWater()
 void MainWindow::drawShips()
 {
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
-        if (const model::shipClass* ship = match_.ownFleet().slot(slot))
+        if (const model::Ship* ship = match_.ownFleet().slot(slot))
             drawShip(*ship);
 }
 
 void MainWindow::revealComputerShips()
 {
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
-        if (const model::shipClass* ship = match_.computerFleet().slot(slot); ship && !ship->isDead())
+        if (const model::Ship* ship = match_.computerFleet().slot(slot); ship && !ship->isDead())
             drawOnOpponentBoard(*ship);
 }
 
-void MainWindow::drawShip(const model::shipClass& ship)
+void MainWindow::drawShip(const model::Ship& ship)
 {
     gfx::drawShip(ui->ownBoard->image(), pictures_, ship);
     ui->ownBoard->refresh();
 }
 
-void MainWindow::drawOnOpponentBoard(const model::shipClass& ship)
+void MainWindow::drawOnOpponentBoard(const model::Ship& ship)
 {
     gfx::drawShip(ui->opponentBoard->image(), pictures_, ship);
     ui->opponentBoard->refresh();
@@ -50,7 +50,7 @@ void MainWindow::drawOnOpponentBoard(const model::shipClass& ship)
 
 gfx::Sprite MainWindow::sectionUnder(int x, int y) const
 {
-    const model::shipClass* ship = match_.ownFleet().shipWithHead(model::headSearch(match_.ownGrid(), x, y));
+    const model::Ship* ship = match_.ownFleet().shipWithHead(model::headSearch(match_.ownGrid(), x, y));
     if (!ship)
         return {};
     return gfx::sectionSprite(pictures_, ship->length, ship->direction,

@@ -6,7 +6,8 @@
 
 #include "game/Controls.h"
 #include "game/MainWindow.h"
-#include "platform/Socket.h"
+#include "game/PeerConnection.h"
+#include "game/StatusLine.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
@@ -27,7 +28,7 @@ void MainWindow::onServerChosen()
 void MainWindow::onClientChosen()
 {
     ui->serverAddressPanel->show();
-    ui->serverAddress->setText(ui->socket->localIP());
+    ui->serverAddress->setText(connection_->localIP());
     match_.setMode(match::Mode::Network);
 }
 
@@ -35,9 +36,8 @@ void MainWindow::onBeginClicked()
 {
     const quint16 port = services_.port;
     if (ui->singlePlayerChoice->isChecked()) {
-        ui->socket->close();
-        ui->waitingDotsTimer->setEnabled(false);
-        ui->waitingStatus->hide();
+        connection_->close();
+        status_->stopWaiting();
         ui->shipChooser->show();
         ui->statusLine->show();
         ui->startButton->show();
@@ -47,60 +47,30 @@ void MainWindow::onBeginClicked()
         match_.startAgainstComputer();
         focusOwnBoardForPlacement();
     } else if (ui->serverChoice->isChecked()) {
-        ui->socket->close();
-        ui->socket->setLocalPort(port);
-        if (!ui->socket->listen()) {
-            stopWaiting();
-            message("Cannot wait for a client on port " + QString::number(port) + ": " + ui->socket->errorString() +
+        if (!connection_->listen(port)) {
+            status_->stopWaiting();
+            message("Cannot wait for a client on port " + QString::number(port) + ": " + connection_->errorString() +
                     "\r\nIs another game already running on this computer?");
             return;
         }
-        statusMessage_ = " Waiting for client computer";
-        showWaiting(ui->waitingStatus);
+        status_->wait(StatusLine::Where::BelowGameType, " Waiting for client computer");
     } else if (ui->clientChoice->isChecked()) {
-        ui->socket->close();
+        connection_->close();
         if (ui->serverAddress->text().isEmpty()) {
             message("Please indicate the server's IP or Host Name");
             return;
         }
-        ui->socket->connectTo(ui->serverAddress->text(), port);
-        statusMessage_ = " Waiting for reply from the server";
-        showWaiting(ui->waitingStatus);
+        connection_->connectTo(ui->serverAddress->text(), port);
+        status_->wait(StatusLine::Where::BelowGameType, " Waiting for reply from the server");
     }
 }
 
 void MainWindow::connectionFailed(const QString& reason)
 {
     // Nothing is pending any more: say why, and let the user press Begin again.
-    stopWaiting();
+    status_->stopWaiting();
     message("Cannot connect to " + ui->serverAddress->text() + " on port " + QString::number(services_.port) + ": " +
             reason);
-}
-
-void MainWindow::showWaiting(QLabel* label)
-{
-    tell(label, statusMessage_ + " .");
-    label->show();
-    ui->waitingDotsTimer->setEnabled(true);
-}
-
-void MainWindow::stopWaiting()
-{
-    ui->waitingDotsTimer->setEnabled(false);
-    ui->waitingStatus->hide();
-}
-
-void MainWindow::onWaitingDotsTick()
-{
-    for (QLabel* label : {ui->waitingStatus, static_cast<QLabel*>(ui->statusLine)}) {
-        const QString text = label->text();
-        if (text == statusMessage_ + " .")
-            label->setText(statusMessage_ + " ..");
-        else if (text == statusMessage_ + " ..")
-            label->setText(statusMessage_ + " ...");
-        else if (text == statusMessage_ + " ...")
-            label->setText(statusMessage_ + " .");
-    }
 }
 
 } // namespace game

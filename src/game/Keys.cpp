@@ -32,7 +32,6 @@ QPointF centreOf(model::Cell cell)
 
 void MainWindow::connectKeys()
 {
-    announcer_ = new platform::Announcer(this);
     auto* cue = new KeyboardCue(*this, {ui->ownBoard, ui->opponentBoard});
     ownKeys_ =
         new BoardKeys(*ui->ownBoard, [this](model::Cell cell) { return describeOwnCell(cell); }, *cue, *announcer_);
@@ -136,16 +135,6 @@ void MainWindow::openFire(bool open)
     // stays where the play is and hears the answer and the opponent's move there.
     fireOpen_ = open;
     ui->opponentBoard->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
-}
-
-void MainWindow::tell(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    // Said once for each new message; the waiting dots change the text but not the news.
-    QString news = text.trimmed();
-    while (news.endsWith('.') && news.size() > 1 && news.at(news.size() - 2).isSpace())
-        news = news.chopped(1).trimmed();
-    announcer_->say(news);
 }
 
 void MainWindow::focusOwnBoardForPlacement()

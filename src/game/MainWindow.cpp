@@ -1,6 +1,9 @@
 #include "game/BoardAccessible.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
+#include "game/PeerConnection.h"
+#include "game/StatusLine.h"
+#include "platform/Announcer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +18,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Lifetime.h"
 #include "platform/OutlineShape.h"
-#include "platform/Socket.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
@@ -38,9 +40,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
       services_(std::move(services)),
       ui(std::make_unique<Controls>()),
       match_(services_.random),
-      session_(match_, services_.wire, [this](std::string bytes, net::Pacing pacing) {
-          ui->socket->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
-      })
+      session_(match_, services_.wire,
+               [this](std::string bytes, net::Pacing pacing) { connection_->send(bytes, pacing); })
 {
     setWindowTitle("Brovanti - Harrowtide");
     setWindowIcon(QPixmap::fromImage(pictures_.icon));
@@ -116,14 +117,13 @@ void MainWindow::buildControls()
         made->setObjectName(name);
         return made;
     };
-    ui->blinkTimer = timer("blinkTimer", 100, &MainWindow::blinkStatusLine);
     ui->radarTimer = timer("radarTimer", 100, &MainWindow::onRadarTick);
     ui->splashTimer = timer("splashTimer", 100, &MainWindow::onSplashTick);
     ui->fireTimer = timer("fireTimer", 100, &MainWindow::onFireTick); // from the first burning cell on
     ui->explosionTimer = timer("explosionTimer", 100, &MainWindow::onExplosionTick);
-    ui->waitingDotsTimer = timer("waitingDotsTimer", 300, &MainWindow::onWaitingDotsTick);
-    ui->socket = new platform::Socket(this);
-    ui->socket->setObjectName("socket");
+    connection_ = new PeerConnection(session_, services_.lifetime, services_.clock, this);
+    announcer_ = new platform::Announcer(this);
+    status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, services_.lifetime, this);
 }
 
 void MainWindow::connectEvents()
@@ -152,38 +152,13 @@ void MainWindow::connectEvents()
     connect(ui->opponentBoard, &platform::Surface::mouseMoved, this, [this](QPointF) { showGunSight(); });
     connect(ui->opponentBoard, &platform::Surface::mousePressed, this,
             [this](Qt::MouseButton, QPointF at) { fireAt(at.x(), at.y()); });
-    connect(ui->socket, &platform::Socket::failed, this, [this](const QString& reason) {
-        if (!ending())
-            connectionFailed(reason);
-    });
-    connect(ui->socket, &platform::Socket::connectionRequest, this, [this](qintptr requestID) {
-        if (!ending())
-            onConnectionRequest(requestID);
-    });
-    connect(ui->socket, &platform::Socket::connected, this, [this] {
-        if (!ending())
-            onConnected();
-    });
-    connect(ui->socket, &platform::Socket::dataArrival, this, [this] {
-        if (!ending())
-            onPeerBytes();
-    });
-    connect(ui->socket, &platform::Socket::closed, this, [this] {
-        if (!ending())
-            onPeerLeft();
-    });
+    connect(connection_, &PeerConnection::failed, this, &MainWindow::connectionFailed);
+    connect(connection_, &PeerConnection::connected, this, &MainWindow::onConnected);
+    connect(connection_, &PeerConnection::reacted, this, &MainWindow::showReaction);
+    connect(connection_, &PeerConnection::peerLeft, this, &MainWindow::onPeerLeft);
     connect(ui->chatInput, &QLineEdit::returnPressed, this, [this] { onChatKeyPress(Qt::Key_Return); });
     connect(ui->chatLog, &QPlainTextEdit::textChanged, this, [this] { keepLogAtEnd(); });
     ui->chatLog->installEventFilter(this);
-    deliveryTimer_.setSingleShot(true);
-    connect(&deliveryTimer_, &QTimer::timeout, this, [this] {
-        if (!ending())
-            handleIncoming();
-    });
-    connect(&peerWatch_, &QTimer::timeout, this, [this] {
-        if (!ending())
-            checkOnPeer();
-    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -231,11 +206,10 @@ void MainWindow::endProgram()
     if (ending())
         return;
     services_.lifetime.endProgram(); // first, so that nothing below starts game logic again
-    for (platform::Timer* timer : {ui->blinkTimer, ui->radarTimer, ui->splashTimer, ui->fireTimer, ui->explosionTimer, ui->waitingDotsTimer})
+    for (platform::Timer* timer : {ui->radarTimer, ui->splashTimer, ui->fireTimer, ui->explosionTimer})
         timer->setEnabled(false);
-    deliveryTimer_.stop();
-    peerWatch_.stop();
-    ui->socket->flushAndClose(); // what is queued still reaches the peer
+    status_->stop();
+    connection_->shutDown();
 }
 
 bool MainWindow::ending() const

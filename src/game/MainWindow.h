@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -21,6 +20,8 @@ namespace game {
 
 struct Controls;
 class BoardKeys;
+class PeerConnection;
+class StatusLine;
 
 // The one window of the game, as the match core's view: it forwards clicks and the
 // peer's bytes to the core, and shows, animates and sounds what the core decides.
@@ -63,9 +64,6 @@ private:
     void onClientChosen();
     void onBeginClicked();
     void connectionFailed(const QString& reason);
-    void showWaiting(class QLabel* label);
-    void stopWaiting();
-    void onWaitingDotsTick();
 
     // Placement
     void chooseShip(int length);
@@ -88,7 +86,6 @@ private:
     void passTurn();
     void showTurn();
     void openFire(bool open);
-    void tell(class QLabel* label, const QString& text);
     void focusOwnBoardForPlacement();
     void fireAt(double x, double y);
     void sayFiredAtAlready(model::Cell cell);
@@ -96,7 +93,6 @@ private:
     void onExplosionTick();
     void explosionEnded(const gfx::ShotAnimation& explosion);
     void onSplashTick();
-    void blinkStatusLine();
     void computerShoots();
     void startBurning(int x, int y);
     void onFireTick();
@@ -107,18 +103,13 @@ private:
     void drawWater();
     void drawShips();
     void revealComputerShips();
-    void drawShip(const model::shipClass& ship);
-    void drawOnOpponentBoard(const model::shipClass& ship);
+    void drawShip(const model::Ship& ship);
+    void drawOnOpponentBoard(const model::Ship& ship);
     gfx::Sprite sectionUnder(int x, int y) const;
 
     // Network play
-    void onConnectionRequest(qintptr requestID);
     void onConnected();
-    void onPeerBytes();
-    void handleIncoming();
     void showReaction(const match::Reaction& reaction);
-    void watchPeer();
-    void checkOnPeer();
     void onPeerLeft();
     void introduceOurselves();
     QString askName();
@@ -128,8 +119,7 @@ private:
     void showAnswer(const match::reaction::ShotAnswered& answer);
     void showOpponentReady();
     void showPlayBegins();
-    void defeat(const std::vector<model::shipClass>& survivors = {});
-    net::Link::Clock now() const;
+    void defeat(const std::vector<model::Ship>& survivors = {});
 
     // Keyboard and screen reader
     void connectKeys();
@@ -159,6 +149,8 @@ private:
     match::Match match_;
     match::NetworkSession session_;
 
+    PeerConnection* connection_ = nullptr;
+    StatusLine* status_ = nullptr;
     platform::Announcer* announcer_ = nullptr;
     BoardKeys* ownKeys_ = nullptr;
     BoardKeys* opponentKeys_ = nullptr;
@@ -170,18 +162,9 @@ private:
     gfx::FireSpots fireSpots_;
     gfx::RadarSweep radarSweep_;
     gfx::ShotAnimations shotAnimations_;
-    // The text the waiting dots follow.
-    QString statusMessage_;
     // The placement outline over the own board, in the board's pixels. Its shape
     // tells the orientation: horizontal when it is at least as wide as it is high.
     double outlineLeft_ = 0, outlineTop_ = 0, outlineWidth_ = 120, outlineHeight_ = 30;
-
-    // Free text from a peer that does not frame goes out when the wire has been quiet.
-    QTimer deliveryTimer_;
-    // Heartbeats out, and silence in, once the connection is made.
-    QTimer peerWatch_;
-    bool handlingIncoming_ = false;
-    bool peerLeft_ = false;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/BoardKeys.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
+#include "game/StatusLine.h"
 #include "gfx/ShipDrawing.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
@@ -23,11 +24,10 @@ void MainWindow::showReaction(const match::Reaction& reaction)
         void operator()(const Ignored&) {}
         void operator()(const ClientArrived&)
         {
-            w.ui->waitingDotsTimer->setEnabled(false);
+            w.status_->stopWaiting();
             w.ui->shipChooser->show();
             w.ui->statusLine->show();
             w.ui->startButton->show();
-            w.ui->waitingStatus->hide();
             w.introduceOurselves();
         }
         void operator()(const ServerAnswered&) { w.introduceOurselves(); }
@@ -48,9 +48,9 @@ void MainWindow::showReaction(const match::Reaction& reaction)
     }
 }
 
-void MainWindow::defeat(const std::vector<model::shipClass>& survivors)
+void MainWindow::defeat(const std::vector<model::Ship>& survivors)
 {
-    for (const model::shipClass& ship : survivors)
+    for (const model::Ship& ship : survivors)
         drawOnOpponentBoard(ship);
     message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
     endProgram();
@@ -101,14 +101,12 @@ void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
 
 void MainWindow::showOpponentReady()
 {
-    statusMessage_ = " " + opponentName() + " is ready to play!";
-    tell(ui->statusLine, statusMessage_ + " .");
-    ui->waitingDotsTimer->setEnabled(true);
+    status_->wait(StatusLine::Where::StatusLine, " " + opponentName() + " is ready to play!");
 }
 
 void MainWindow::showPlayBegins()
 {
-    ui->waitingDotsTimer->setEnabled(false);
+    status_->stopWaiting();
     showTurn();
 }
 

@@ -11,6 +11,7 @@
 #include "game/BoardKeys.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
+#include "game/StatusLine.h"
 #include "gfx/BoardGeometry.h"
 #include "gfx/ShipDrawing.h"
 #include "platform/Blit.h"
@@ -138,7 +139,7 @@ bool MainWindow::placeShip(int length, double x, double y)
         break;
     }
     play("slap.wav");
-    const model::shipClass& placed = *match_.ownFleet().shipWithHead(head);
+    const model::Ship& placed = *match_.ownFleet().shipWithHead(head);
     drawShip(placed);
     for (const model::Cell& cell : placed.cells())
         ownKeys_->cellChanged(cell);
@@ -220,18 +221,16 @@ void MainWindow::onStartClicked()
         ui->startButton->hide();
         ui->chatLog->setEnabled(false);
         ui->chatInput->setEnabled(false);
-        tell(ui->statusLine, "It is your turn!");
-        ui->blinkTimer->setEnabled(true);
+        status_->yourMove();
         return;
     }
 
     if (session_.start() == match::Readiness::PlayBegins) {
         // The opponent was ready first: this side fires first.
-        ui->waitingDotsTimer->setEnabled(false);
+        status_->stopWaiting();
         showTurn();
     } else {
-        statusMessage_ = " " + opponentName() + " is still not ready, please wait";
-        showWaiting(ui->statusLine);
+        status_->wait(StatusLine::Where::StatusLine, " " + opponentName() + " is still not ready, please wait");
     }
     drawShips();
     ui->startButton->hide();

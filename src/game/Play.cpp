@@ -4,6 +4,7 @@
 #include "game/BoardKeys.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
+#include "game/StatusLine.h"
 #include "gfx/BoardGeometry.h"
 #include "platform/Announcer.h"
 #include "platform/BlinkingLabel.h"
@@ -14,8 +15,6 @@ namespace game {
 namespace {
 
 using gfx::kCellPixels;
-const QColor kLightBlue(166, 196, 240);
-const QColor kTeal(0, 192, 192);
 
 } // namespace
 
@@ -29,20 +28,14 @@ void MainWindow::showTurn()
 {
     openFire(match_.yourMove());
     if (match_.yourMove()) {
-        tell(ui->statusLine, "It is your turn!");
-        ui->blinkTimer->setEnabled(true);
-        return;
-    }
-    const QString opponentsTurn = "It is " + opponentName() + "'s turn!";
-    ui->blinkTimer->setEnabled(false);
-    ui->statusLine->setBackdrop(kLightBlue);
-    if (match_.mode() == match::Mode::Network) {
-        tell(ui->statusLine, opponentsTurn);
+        status_->yourMove();
         return;
     }
     // The computer moves at once: its move is the news, not its turn.
-    ui->statusLine->setText(opponentsTurn);
-    computerShoots();
+    const bool singlePlayer = match_.mode() == match::Mode::SinglePlayer;
+    status_->opponentsMove(opponentName(), !singlePlayer);
+    if (singlePlayer)
+        computerShoots();
 }
 
 void MainWindow::fireAt(double x, double y)
@@ -135,11 +128,6 @@ void MainWindow::onSplashTick()
         ui->splashTimer->setEnabled(false);
     if (match_.mode() == match::Mode::SinglePlayer && !ended.empty())
         passTurn();
-}
-
-void MainWindow::blinkStatusLine()
-{
-    ui->statusLine->setBackdrop(ui->statusLine->backdrop() == kTeal ? kLightBlue : kTeal);
 }
 
 void MainWindow::onFireTick()

@@ -69,7 +69,7 @@ Sprite sectionSprite(const PictureSet& pictures, int length, int direction, int 
     return sections[section - 1];
 }
 
-void drawShip(platform::Canvas& board, const PictureSet& pictures, const model::shipClass& ship)
+void drawShip(platform::Canvas& board, const PictureSet& pictures, const model::Ship& ship)
 {
     const std::vector<Sprite> sections = shipSprites(pictures, ship.length, ship.direction);
     const std::vector<model::Cell> cells = ship.cells();

@@ -5,7 +5,7 @@
 
 #include "gfx/PictureSet.h"
 #include "gfx/Sprite.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 #include "platform/Canvas.h"
 
 namespace gfx {
@@ -21,7 +21,7 @@ std::vector<Sprite> shipSprites(const PictureSet& pictures, int length, int dire
 Sprite sectionSprite(const PictureSet& pictures, int length, int direction, int section);
 
 // Masked copies of the ship's sections onto a 300 x 300 board image.
-void drawShip(platform::Canvas& board, const PictureSet& pictures, const model::shipClass& ship);
+void drawShip(platform::Canvas& board, const PictureSet& pictures, const model::Ship& ship);
 
 // Plain copies of one cell picture onto every cell of a board image.
 void fillBoard(platform::Canvas& board, const QImage& cellPicture);

@@ -17,7 +17,7 @@ int Match::shipsLeft(int length) const
 {
     int left = fleetCount(length);
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
-        if (const model::shipClass* ship = ownFleet_.slot(slot); ship && ship->length == length)
+        if (const model::Ship* ship = ownFleet_.slot(slot); ship && ship->length == length)
             --left;
     return left;
 }
@@ -34,21 +34,21 @@ Placement Match::placeShip(model::Cell head, int direction, int length)
     int slot = 1;
     while (ownFleet_.slot(slot))
         ++slot; // a ship is left to place, so a slot is free
-    model::shipClass& ship = ownFleet_.place(slot);
+    model::Ship& ship = ownFleet_.place(slot);
     ship.setValues(static_cast<std::int16_t>(head.x), static_cast<std::int16_t>(head.y),
                    static_cast<std::int16_t>(length), static_cast<std::int16_t>(direction));
     model::writeShip(ownGrid_, ship);
     return Placement::Placed;
 }
 
-std::optional<model::shipClass> Match::removeShipAt(model::Cell cell)
+std::optional<model::Ship> Match::removeShipAt(model::Cell cell)
 {
     if (ownGrid_.at(cell.x, cell.y) == 0)
         return std::nullopt;
     const int slot = ownFleet_.slotWithHead(model::headSearch(ownGrid_, cell.x, cell.y));
     if (slot == 0)
         return std::nullopt;
-    model::shipClass ship = *ownFleet_.slot(slot);
+    model::Ship ship = *ownFleet_.slot(slot);
     ownFleet_.release(slot);
     for (const model::Cell& covered : ship.cells())
         ownGrid_.set(covered.x, covered.y, 0);
@@ -80,7 +80,7 @@ UserShot Match::fireAtComputer(model::Cell cell)
     const model::Cell head = model::headSearch(computerGrid_, cell.x, cell.y);
     bool sinks = false;
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot) {
-        model::shipClass* ship = computerFleet_.slot(slot);
+        model::Ship* ship = computerFleet_.slot(slot);
         if (ship && ship->headX == head.x && ship->headY == head.y && ship->cripple())
             sinks = true;
     }

@@ -55,7 +55,7 @@ public:
     int shipsLeft(int length) const;
     Placement placeShip(model::Cell head, int direction, int length);
     // Takes off the ship that covers the cell; the ship it was, if any.
-    std::optional<model::shipClass> removeShipAt(model::Cell cell);
+    std::optional<model::Ship> removeShipAt(model::Cell cell);
     bool fleetComplete() const { return ownFleet_.allSet(); }
 
     // A game against the computer.

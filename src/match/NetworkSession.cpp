@@ -153,7 +153,7 @@ Reaction NetworkSession::handleRemain(std::string_view body)
             continue;
         if (defeat.survivors.size() == model::Fleet::kSlots)
             break;
-        model::shipClass ship;
+        model::Ship ship;
         ship.setValues(entry.headX, entry.headY, entry.length, entry.direction);
         defeat.survivors.push_back(ship);
     }

@@ -6,7 +6,7 @@
 
 #include "model/Grid.h"
 #include "model/Shot.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 
 namespace match {
 
@@ -35,7 +35,7 @@ struct ChatLine {
     std::u32string text;
 };
 struct Defeated {                 // the game is lost; the winner's ships that still float, if it said
-    std::vector<model::shipClass> survivors;
+    std::vector<model::Ship> survivors;
 };
 
 } // namespace reaction

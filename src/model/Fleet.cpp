@@ -16,15 +16,15 @@ std::size_t indexOfSlot(int n)
 
 } // namespace
 
-shipClass* Fleet::slot(int n) const
+Ship* Fleet::slot(int n) const
 {
     return slots_[indexOfSlot(n)].get();
 }
 
-shipClass& Fleet::place(int n)
+Ship& Fleet::place(int n)
 {
     auto& held = slots_[indexOfSlot(n)];
-    held = std::make_unique<shipClass>();
+    held = std::make_unique<Ship>();
     return *held;
 }
 
@@ -36,14 +36,14 @@ void Fleet::release(int n)
 int Fleet::slotWithHead(Cell head) const
 {
     for (int n = 1; n <= kSlots; ++n) {
-        const shipClass* ship = slot(n);
+        const Ship* ship = slot(n);
         if (ship && ship->headX == head.x && ship->headY == head.y)
             return n;
     }
     return 0;
 }
 
-shipClass* Fleet::shipWithHead(Cell head) const
+Ship* Fleet::shipWithHead(Cell head) const
 {
     const int n = slotWithHead(head);
     return n == 0 ? nullptr : slot(n);

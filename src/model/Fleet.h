@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "model/Grid.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 
 namespace model {
 
@@ -13,18 +13,18 @@ class Fleet {
 public:
     static constexpr int kSlots = 10;
 
-    shipClass* slot(int n) const;          // nullptr when empty; n outside 1..10 throws
-    shipClass& place(int n);               // a fresh record in slot n
+    Ship* slot(int n) const;          // nullptr when empty; n outside 1..10 throws
+    Ship& place(int n);               // a fresh record in slot n
     void release(int n);                   // empties slot n
     // The first slot, in order 1 to 10, whose ship has its head at `head`; 0 if none.
     int slotWithHead(Cell head) const;
-    shipClass* shipWithHead(Cell head) const;
+    Ship* shipWithHead(Cell head) const;
 
     bool allSet() const;   // every slot holds a ship
     bool allDead() const;  // every ship present is sunk
 
 private:
-    std::array<std::unique_ptr<shipClass>, kSlots> slots_;
+    std::array<std::unique_ptr<Ship>, kSlots> slots_;
 };
 
 } // namespace model

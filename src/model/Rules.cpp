@@ -33,7 +33,7 @@ bool tryToPlace(Grid& grid, Fleet& fleet, FleetSlot ship, platform::Random& rand
         const std::int16_t dir = random.next() < 0.5 ? kHorizontal : kVertical;
         // The neighbourhood includes the head cell, so this also asks for water there.
         if (checkValidityComp(grid, x, y, dir, ship.length)) {
-            shipClass& record = fleet.place(ship.slot);
+            Ship& record = fleet.place(ship.slot);
             record.setValues(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                              static_cast<std::int16_t>(ship.length), dir);
             writeShip(grid, record);
@@ -93,7 +93,7 @@ bool checkValidityComp(const Grid& grid, int x, int y, int dir, int mark)
     return fitsOnBoard(x, y, dir, mark) && checkValidity(grid, x, y, dir, mark);
 }
 
-void writeShip(Grid& grid, const shipClass& ship)
+void writeShip(Grid& grid, const Ship& ship)
 {
     for (const Cell& cell : ship.cells())
         grid.set(cell.x, cell.y, ship.length);

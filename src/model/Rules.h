@@ -32,7 +32,7 @@ bool checkValidity(const Grid& grid, int x, int y, int dir, int mark);
 bool checkValidityComp(const Grid& grid, int x, int y, int dir, int mark);
 
 // Writes the ship's length into each of its cells.
-void writeShip(Grid& grid, const shipClass& ship);
+void writeShip(Grid& grid, const Ship& ship);
 
 // The slot and length of each ship the computer lays out, in order.
 struct FleetSlot {

@@ -19,7 +19,7 @@ ShotReport applyShot(Grid& grid, Fleet& fleet, int x, int y)
         return {};
     grid.set(x, y, static_cast<std::int16_t>(value + 4));
 
-    shipClass* ship = fleet.shipWithHead(headSearch(grid, x, y));
+    Ship* ship = fleet.shipWithHead(headSearch(grid, x, y));
     if (ship == nullptr || !ship->cripple())
         return {ShotOutcome::Wound, ship};
     return {fleet.allDead() ? ShotOutcome::Kayuk : ShotOutcome::Dead, ship};

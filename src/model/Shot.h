@@ -10,7 +10,7 @@ enum class ShotOutcome { Miss, Wound, Dead, Kayuk };
 
 struct ShotReport {
     ShotOutcome outcome = ShotOutcome::Miss;
-    shipClass* ship = nullptr; // the ship hit, when it was a hit
+    Ship* ship = nullptr; // the ship hit, when it was a hit
 };
 
 // A shot lands on the own fleet, whoever fired it: an intact cell (1..4) takes +4,

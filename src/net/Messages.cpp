@@ -11,7 +11,7 @@ std::string messageText(std::string_view command, std::string_view body)
     return text;
 }
 
-std::string remainEntry(const model::shipClass& ship)
+std::string remainEntry(const model::Ship& ship)
 {
     return std::to_string(ship.headX) + ',' + std::to_string(ship.headY) + ',' +
            std::to_string(ship.direction) + ',' + std::to_string(ship.length);
@@ -54,7 +54,7 @@ std::string remainText(const model::Fleet& fleet)
 {
     std::string body;
     for (int n = 1; n <= model::Fleet::kSlots; ++n) {
-        const model::shipClass* ship = fleet.slot(n);
+        const model::Ship* ship = fleet.slot(n);
         if (ship == nullptr || ship->isDead())
             continue;
         if (!body.empty())

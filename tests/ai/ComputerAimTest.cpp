@@ -154,7 +154,7 @@ TEST(ComputerAimRandomShot, UsedUpBoardNeverLoops)
     for (int x = 0; x < model::kGridSize; ++x)
         for (int y = 0; y < model::kGridSize; ++y)
             aim.aimGrid.set(x, y, ComputerAim::kKnown);
-    model::shipClass lastShip;
+    model::Ship lastShip;
     lastShip.setValues(4, 4, 1, H);
     ScriptedRandom random({0.5});
 

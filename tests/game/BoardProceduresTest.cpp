@@ -25,10 +25,10 @@ protected:
 };
 
 // The ship of the fleet placed that covers a cell.
-model::shipClass placedShipAt(model::Cell cell)
+model::Ship placedShipAt(model::Cell cell)
 {
     for (const testing_support::Placement& placed : testing_support::kFleet) {
-        model::shipClass ship;
+        model::Ship ship;
         ship.setValues(placed.x, placed.y, placed.length, placed.direction);
         for (const model::Cell& covered : ship.cells())
             if (covered == cell)
@@ -55,7 +55,7 @@ TEST_F(BoardProcedures, BurningCellShowsTheSectionUnderItEvenWithHitsAround)
                     continue;
                 // One tick draws flame frame 0 over the cell, shows it, then puts the
                 // section back off screen for the next frame.
-                const model::shipClass ship = placedShipAt({x, y});
+                const model::Ship ship = placedShipAt({x, y});
                 const gfx::Sprite section = gfx::sectionSprite(
                     p, ship.length, ship.direction, ship.sectionNumber(std::int16_t(x), std::int16_t(y)));
                 ASSERT_TRUE(section) << x << "," << y;
@@ -75,10 +75,10 @@ TEST_F(BoardProcedures, BurningCellShowsTheSectionUnderItEvenWithHitsAround)
 TEST_F(BoardProcedures, DefeatRevealsOnlyTheComputersShipsStillAfloatOverTheWreckMarks)
 {
     // Wound a ship of three or four and sink a one-cell ship, then let the computer win.
-    const model::shipClass* wounded = nullptr;
-    const model::shipClass* sunk = nullptr;
+    const model::Ship* wounded = nullptr;
+    const model::Ship* sunk = nullptr;
     for (int slot = 1; slot <= 10; ++slot) {
-        const model::shipClass* ship = window.match().computerFleet().slot(slot);
+        const model::Ship* ship = window.match().computerFleet().slot(slot);
         if (ship->length >= 3 && !wounded)
             wounded = ship;
         if (ship->length == 1 && !sunk)

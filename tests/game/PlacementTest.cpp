@@ -85,7 +85,7 @@ TEST_F(Placing, OutlineEdgeTenPixelsShortOfABoundaryTakesTheNextCell)
         freshDriver.startSinglePlayer();
         freshDriver.move(freshDriver.ui.ownBoard, c.left + 60, 100); // the battleship outline is 120 wide
         freshDriver.press(freshDriver.ui.ownBoard, c.left + 60, 100);
-        const model::shipClass* ship = w.match().ownFleet().slot(1);
+        const model::Ship* ship = w.match().ownFleet().slot(1);
         ASSERT_NE(ship, nullptr) << c.left;
         EXPECT_EQ(ship->headX, c.column) << c.left;
         EXPECT_EQ(ship->headY, 3);
@@ -107,7 +107,7 @@ TEST_F(Placing, RightButtonTurnsTheOutline)
 TEST_F(Placing, VerticalShipTakesTheColumnUnderThePointer)
 {
     driver.place({3, 4, model::kVertical, 3});
-    const model::shipClass* ship = window.match().ownFleet().slot(1);
+    const model::Ship* ship = window.match().ownFleet().slot(1);
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->direction, model::kVertical);
     EXPECT_EQ(QPoint(ship->headX, ship->headY), QPoint(3, 4));

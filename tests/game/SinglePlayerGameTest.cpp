@@ -264,7 +264,7 @@ TEST_F(SinglePlayerGame, LosingTheLastShipShowsTheComputersFleetThenTheDefeat)
 
 TEST_F(SinglePlayerGame, ClosingTheWindowWhileABoxIsOpenRunsNoFurtherGameLogic)
 {
-    const model::shipClass* destroyer = window.match().computerFleet().slot(7); // slots 7 to 10 hold one-cell ships
+    const model::Ship* destroyer = window.match().computerFleet().slot(7); // slots 7 to 10 hold one-cell ships
     ASSERT_NE(destroyer, nullptr);
     fakes.dialogs.whileOpen = [&](const QString&) { window.close(); };
     const int known = cellsKnownToTheComputer();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/MainWindow.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 #include "support/Fleet.h"
 #include "support/WindowWidgets.h"
 

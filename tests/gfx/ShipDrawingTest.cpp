@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/ShipDrawing.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 #include "platform/Blit.h"
 #include "support/QtPrinters.h"
 
@@ -86,12 +86,12 @@ TEST(ShipDrawing, DrawsOverWhatIsThereAndNothingForAnUnknownDirection)
     platform::Canvas image = board(p.water);
     const QImage water = image.copy();
 
-    model::shipClass odd;
+    model::Ship odd;
     odd.setValues(2, 2, 3, 41);
     gfx::drawShip(image, p, odd);
     EXPECT_EQ(image, water);
 
-    model::shipClass single;
+    model::Ship single;
     single.setValues(9, 9, 1, model::kVertical);
     gfx::drawShip(image, p, single);
     QImage expected = p.water.copy();
@@ -104,7 +104,7 @@ TEST(ShipDrawing, ShipsReachingPastTheBoardAreClipped)
 {
     const gfx::PictureSet& p = pictures();
     platform::Canvas image = board(p.tile);
-    model::shipClass ship;
+    model::Ship ship;
     ship.setValues(8, 9, 4, model::kHorizontal); // a peer may name any head
     gfx::drawShip(image, p, ship);
     EXPECT_NE(image.copy(240, 270, 30, 30), p.tile);

@@ -30,7 +30,7 @@ bool sameCells(const Grid& a, const Grid& b)
     return true;
 }
 
-bool touch(const model::shipClass& a, const model::shipClass& b)
+bool touch(const model::Ship& a, const model::Ship& b)
 {
     for (const model::Cell& p : a.cells())
         for (const model::Cell& q : b.cells())
@@ -56,7 +56,7 @@ testing::AssertionResult isCompleteLayout(const Grid& grid, const Fleet& fleet)
 
     Grid fromRecords;
     for (const model::FleetSlot& expected : kFleetOrder) {
-        const model::shipClass* ship = fleet.slot(expected.slot);
+        const model::Ship* ship = fleet.slot(expected.slot);
         if (ship == nullptr || ship->length != expected.length)
             return testing::AssertionFailure() << "slot " << expected.slot << " lacks its ship of "
                                                << expected.length;

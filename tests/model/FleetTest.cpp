@@ -25,8 +25,8 @@ TEST(Fleet, SlotsAreNumberedOneToTen)
         EXPECT_THROW(fleet.place(n), std::out_of_range) << n;
         EXPECT_THROW(fleet.release(n), std::out_of_range) << n;
     }
-    model::shipClass& first = fleet.place(1);
-    model::shipClass& last = fleet.place(10);
+    model::Ship& first = fleet.place(1);
+    model::Ship& last = fleet.place(10);
     EXPECT_EQ(fleet.slot(1), &first);
     EXPECT_EQ(fleet.slot(10), &last);
     EXPECT_EQ(fleet.slot(5), nullptr);

@@ -32,7 +32,7 @@ protected:
     void expectEveryCellLeadsToItsHead()
     {
         for (int n = 1; n <= static_cast<int>(std::size(kShips)); ++n) {
-            const model::shipClass& ship = *fleet.slot(n);
+            const model::Ship& ship = *fleet.slot(n);
             for (const Cell& cell : ship.cells())
                 EXPECT_EQ(model::headSearch(grid, cell.x, cell.y), (Cell{ship.headX, ship.headY}))
                     << "from (" << cell.x << ", " << cell.y << ") value " << grid.at(cell.x, cell.y);

@@ -5,7 +5,7 @@
 #include "model/Fleet.h"
 #include "model/Grid.h"
 #include "model/Rules.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 
 namespace testing_support {
 
@@ -17,10 +17,10 @@ struct ShipAt {
 };
 
 // Puts a ship in a fleet slot and writes it on the grid, as the game's placement does.
-inline model::shipClass& putShip(model::Grid& grid, model::Fleet& fleet, int slot, int x, int y,
+inline model::Ship& putShip(model::Grid& grid, model::Fleet& fleet, int slot, int x, int y,
                                  int length, std::int16_t dir)
 {
-    model::shipClass& ship = fleet.place(slot);
+    model::Ship& ship = fleet.place(slot);
     ship.setValues(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                    static_cast<std::int16_t>(length), dir);
     model::writeShip(grid, ship);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/Grid.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 
 namespace testing_support {
 

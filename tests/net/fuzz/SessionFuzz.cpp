@@ -123,7 +123,7 @@ struct Side {
         if (const auto* answer = std::get_if<ShotAnswered>(&reaction))
             require(answer->cell == match.lastShot(), "an answer is to our last shot");
         if (const auto* defeat = std::get_if<Defeated>(&reaction)) {
-            for (const model::shipClass& ship : defeat->survivors)
+            for (const model::Ship& ship : defeat->survivors)
                 (void)ship.cells(); // the window draws the winner's ships from these
             ended = true;       // the defeat box, then the program ends
         }

@@ -1,10 +1,10 @@
-#include "model/shipClass.h"
+#include "model/Ship.h"
 
 #include <algorithm>
 
 namespace model {
 
-void shipClass::setValues(std::int16_t x, std::int16_t y, std::int16_t s, std::int16_t dir)
+void Ship::setValues(std::int16_t x, std::int16_t y, std::int16_t s, std::int16_t dir)
 {
     headX = x;
     headY = y;
@@ -13,12 +13,12 @@ void shipClass::setValues(std::int16_t x, std::int16_t y, std::int16_t s, std::i
     sections_.assign(static_cast<std::size_t>(std::max<std::int16_t>(s, 0)), 0);
 }
 
-std::int16_t shipClass::sectionNumber(std::int16_t x, std::int16_t y) const
+std::int16_t Ship::sectionNumber(std::int16_t x, std::int16_t y) const
 {
     return static_cast<std::int16_t>(direction == kHorizontal ? x - headX + 1 : y - headY + 1);
 }
 
-bool shipClass::cripple()
+bool Ship::cripple()
 {
     auto firstIntact = std::find(sections_.begin(), sections_.end(), 0);
     if (firstIntact != sections_.end())
@@ -26,12 +26,12 @@ bool shipClass::cripple()
     return isDead();
 }
 
-bool shipClass::isDead() const
+bool Ship::isDead() const
 {
     return std::none_of(sections_.begin(), sections_.end(), [](std::int16_t hit) { return hit == 0; });
 }
 
-std::vector<Cell> shipClass::cells() const
+std::vector<Cell> Ship::cells() const
 {
     std::vector<Cell> covered;
     for (int i = 0; i < length; ++i)

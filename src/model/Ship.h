@@ -13,7 +13,7 @@ constexpr std::int16_t kVertical = 40;   // head = topmost cell
 
 // One placed ship. The hit marks count hits: cripple() marks the lowest intact
 // section, whichever cell was struck, and the ship sinks after `length` hits.
-class shipClass {
+class Ship {
 public:
     std::int16_t headX = 0;
     std::int16_t headY = 0;

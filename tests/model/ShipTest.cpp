@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "ModelPrinters.h"
-#include "model/shipClass.h"
+#include "model/Ship.h"
 
 using model::Cell;
 using model::kHorizontal;
 using model::kVertical;
-using model::shipClass;
+using model::Ship;
 
 namespace {
 
-shipClass makeShip(int x, int y, int length, std::int16_t dir)
+Ship makeShip(int x, int y, int length, std::int16_t dir)
 {
-    shipClass ship;
+    Ship ship;
     ship.setValues(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                    static_cast<std::int16_t>(length), dir);
     return ship;
@@ -22,7 +22,7 @@ shipClass makeShip(int x, int y, int length, std::int16_t dir)
 
 } // namespace
 
-TEST(ShipClass, SectionNumberCountsFromTheHead)
+TEST(Ship, SectionNumberCountsFromTheHead)
 {
     struct Case {
         int headX, headY, length;
@@ -43,10 +43,10 @@ TEST(ShipClass, SectionNumberCountsFromTheHead)
             << c.y << ")";
 }
 
-TEST(ShipClass, SinksAfterAsManyHitsAsItIsLong)
+TEST(Ship, SinksAfterAsManyHitsAsItIsLong)
 {
     for (int length = 1; length <= 4; ++length) {
-        shipClass ship = makeShip(0, 0, length, kHorizontal);
+        Ship ship = makeShip(0, 0, length, kHorizontal);
         EXPECT_FALSE(ship.isDead()) << length;
         for (int hit = 1; hit < length; ++hit)
             EXPECT_FALSE(ship.cripple()) << "length " << length << " hit " << hit;
@@ -56,9 +56,9 @@ TEST(ShipClass, SinksAfterAsManyHitsAsItIsLong)
     }
 }
 
-TEST(ShipClass, SetValuesStartsTheRecordAfreshAllIntact)
+TEST(Ship, SetValuesStartsTheRecordAfreshAllIntact)
 {
-    shipClass ship = makeShip(0, 0, 2, kHorizontal);
+    Ship ship = makeShip(0, 0, 2, kHorizontal);
     ship.cripple();
     ship.cripple();
     ASSERT_TRUE(ship.isDead());
@@ -74,7 +74,7 @@ TEST(ShipClass, SetValuesStartsTheRecordAfreshAllIntact)
     EXPECT_TRUE(ship.cripple());
 }
 
-TEST(ShipClass, CellsRunFromTheHead)
+TEST(Ship, CellsRunFromTheHead)
 {
     struct Case {
         int x, y, length;

@@ -1,0 +1,106 @@
+#include "game/StatusLine.h"
+
+#include <QLabel>
+
+#include "platform/Announcer.h"
+#include "platform/BlinkingLabel.h"
+#include "platform/Lifetime.h"
+#include "platform/Timer.h"
+
+namespace game {
+namespace {
+
+const QColor kLightBlue(166, 196, 240);
+const QColor kTeal(0, 192, 192);
+
+} // namespace
+
+StatusLine::StatusLine(platform::BlinkingLabel& line, QLabel& waitingLabel, platform::Announcer& announcer,
+                       const platform::Lifetime& lifetime, QObject* parent)
+    : QObject(parent), line_(line), waitingLabel_(waitingLabel), announcer_(announcer)
+{
+    setObjectName("status");
+    // Named like the controls, so that tests find them as they find the controls.
+    blinkTimer_ = new platform::Timer(100, false, [this, &lifetime] {
+        if (!lifetime.ending())
+            blink();
+    }, this);
+    blinkTimer_->setObjectName("blinkTimer");
+    dotsTimer_ = new platform::Timer(300, false, [this, &lifetime] {
+        if (!lifetime.ending())
+            moveDots();
+    }, this);
+    dotsTimer_->setObjectName("waitingDotsTimer");
+}
+
+void StatusLine::tell(const QString& text)
+{
+    tell(line_, text);
+}
+
+void StatusLine::tell(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    QString news = text.trimmed();
+    while (news.endsWith('.') && news.size() > 1 && news.at(news.size() - 2).isSpace())
+        news = news.chopped(1).trimmed();
+    announcer_.say(news);
+}
+
+void StatusLine::yourMove()
+{
+    tell("It is your turn!");
+    blinkTimer_->setEnabled(true);
+}
+
+void StatusLine::opponentsMove(const QString& opponent, bool said)
+{
+    const QString text = "It is " + opponent + "'s turn!";
+    blinkTimer_->setEnabled(false);
+    line_.setBackdrop(kLightBlue);
+    if (said)
+        tell(text);
+    else
+        line_.setText(text);
+}
+
+void StatusLine::wait(Where where, const QString& text)
+{
+    waitingText_ = text;
+    QLabel& label = where == Where::StatusLine ? static_cast<QLabel&>(line_) : waitingLabel_;
+    tell(label, waitingText_ + " .");
+    label.show();
+    dotsTimer_->setEnabled(true);
+}
+
+void StatusLine::stopWaiting()
+{
+    dotsTimer_->setEnabled(false);
+    waitingLabel_.hide();
+}
+
+void StatusLine::stop()
+{
+    blinkTimer_->setEnabled(false);
+    dotsTimer_->setEnabled(false);
+}
+
+void StatusLine::blink()
+{
+    line_.setBackdrop(line_.backdrop() == kTeal ? kLightBlue : kTeal);
+}
+
+void StatusLine::moveDots()
+{
+    for (QLabel* label : {&waitingLabel_, static_cast<QLabel*>(&line_)}) {
+        const QString text = label->text();
+        if (text == waitingText_ + " .")
+            label->setText(waitingText_ + " ..");
+        else if (text == waitingText_ + " ..")
+            label->setText(waitingText_ + " ...");
+        else if (text == waitingText_ + " ...")
+            label->setText(waitingText_ + " .");
+    }
+}
+
+} // namespace game
