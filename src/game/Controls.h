@@ -11,7 +11,7 @@ namespace game {
 // Typed handles to the window's controls, named as the window names them: those
 // of the form, and the timers, which a form cannot hold.
 struct Controls : Ui::MainWindow {
-    platform::Timer *radarTimer, *splashTimer, *fireTimer, *explosionTimer;
+    platform::Timer *splashTimer, *fireTimer, *explosionTimer;
 };
 
 } // namespace game

@@ -1,7 +1,9 @@
 #include "game/BoardAccessible.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
+#include "game/ChatPanel.h"
 #include "game/PeerConnection.h"
+#include "game/RadarView.h"
 #include "game/StatusLine.h"
 #include "platform/Announcer.h"
 
@@ -101,12 +103,6 @@ void MainWindow::buildControls()
     ui->submarinePicture->setPixmap(QPixmap::fromImage(pictures_.submarineSide));
     ui->destroyerPicture->setPixmap(QPixmap::fromImage(pictures_.destroyerSide));
     ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
-    {
-        QPainter painter(&ui->radar->image());
-        painter.drawImage(0, 0, pictures_.radarScope);
-    }
-    ui->radar->refresh();
-    ui->chatLog->setMaximumBlockCount(kChatLogLines);
 
     // Named like the controls, so that tests find them as they find the controls.
     auto timer = [this](const char* name, int interval, void (MainWindow::*handler)()) {
@@ -117,13 +113,15 @@ void MainWindow::buildControls()
         made->setObjectName(name);
         return made;
     };
-    ui->radarTimer = timer("radarTimer", 100, &MainWindow::onRadarTick);
     ui->splashTimer = timer("splashTimer", 100, &MainWindow::onSplashTick);
     ui->fireTimer = timer("fireTimer", 100, &MainWindow::onFireTick); // from the first burning cell on
     ui->explosionTimer = timer("explosionTimer", 100, &MainWindow::onExplosionTick);
     connection_ = new PeerConnection(session_, services_.lifetime, services_.clock, this);
     announcer_ = new platform::Announcer(this);
     status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, services_.lifetime, this);
+    radar_ = new RadarView(*ui->radar, pictures_, services_.lifetime, this);
+    chat_ = new ChatPanel(*ui->chatInput, *ui->chatInputTitle, *ui->chatLog, *ui->chatLogTitle, *ui->radar, *announcer_,
+                          this);
 }
 
 void MainWindow::connectEvents()
@@ -156,22 +154,12 @@ void MainWindow::connectEvents()
     connect(connection_, &PeerConnection::connected, this, &MainWindow::onConnected);
     connect(connection_, &PeerConnection::reacted, this, &MainWindow::showReaction);
     connect(connection_, &PeerConnection::peerLeft, this, &MainWindow::onPeerLeft);
-    connect(ui->chatInput, &QLineEdit::returnPressed, this, [this] { onChatKeyPress(Qt::Key_Return); });
-    connect(ui->chatLog, &QPlainTextEdit::textChanged, this, [this] { keepLogAtEnd(); });
-    ui->chatLog->installEventFilter(this);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->chatLog && event->type() == QEvent::FocusIn)
-        onChatLogFocused();
-    return QWidget::eventFilter(watched, event);
+    connect(chat_, &ChatPanel::lineTyped, this, [this](const QString& line) { session_.chat(line.toStdU32String()); });
 }
 
 void MainWindow::layOutStart()
 {
     fireSpots_.nextFireSpot = 1;
-    radarSweep_.radarFrame = 1;
 
     // The panel is centred across the outer window, a little above its middle, and
     // the waiting label sits just below it, a little to its left.
@@ -206,9 +194,10 @@ void MainWindow::endProgram()
     if (ending())
         return;
     services_.lifetime.endProgram(); // first, so that nothing below starts game logic again
-    for (platform::Timer* timer : {ui->radarTimer, ui->splashTimer, ui->fireTimer, ui->explosionTimer})
+    for (platform::Timer* timer : {ui->splashTimer, ui->fireTimer, ui->explosionTimer})
         timer->setEnabled(false);
     status_->stop();
+    radar_->stop();
     connection_->shutDown();
 }
 

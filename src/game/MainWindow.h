@@ -22,6 +22,8 @@ struct Controls;
 class BoardKeys;
 class PeerConnection;
 class StatusLine;
+class ChatPanel;
+class RadarView;
 
 // The one window of the game, as the match core's view: it forwards clicks and the
 // peer's bytes to the core, and shows, animates and sounds what the core decides.
@@ -44,11 +46,7 @@ public:
     const match::Match& match() const { return match_; }
     const match::NetworkSession& session() const { return session_; }
 
-    // The log keeps the newest lines only, so a chatty peer cannot fill memory.
-    static constexpr int kChatLogLines = 2000;
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -96,7 +94,6 @@ private:
     void computerShoots();
     void startBurning(int x, int y);
     void onFireTick();
-    void onRadarTick();
 
     // Board drawing
     void drawField();
@@ -128,12 +125,6 @@ private:
     void showAnswerToScreenReader(model::Cell cell);
     void sayShotAtUser(model::Cell cell, model::ShotOutcome outcome);
 
-    // Chat
-    void onChatKeyPress(int key);
-    void showOpponentsLine(const QString& text);
-    void appendToLog(const QString& line);
-    void keepLogAtEnd();
-    void onChatLogFocused();
 
     // Side effects
     void play(const char* waveFile);
@@ -151,6 +142,8 @@ private:
 
     PeerConnection* connection_ = nullptr;
     StatusLine* status_ = nullptr;
+    ChatPanel* chat_ = nullptr;
+    RadarView* radar_ = nullptr;
     platform::Announcer* announcer_ = nullptr;
     BoardKeys* ownKeys_ = nullptr;
     BoardKeys* opponentKeys_ = nullptr;
@@ -160,7 +153,6 @@ private:
     bool fireOpen_ = false;
 
     gfx::FireSpots fireSpots_;
-    gfx::RadarSweep radarSweep_;
     gfx::ShotAnimations shotAnimations_;
     // The placement outline over the own board, in the board's pixels. Its shape
     // tells the orientation: horizontal when it is at least as wide as it is high.

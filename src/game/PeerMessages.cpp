@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "game/BoardKeys.h"
+#include "game/ChatPanel.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "game/StatusLine.h"
@@ -37,7 +38,10 @@ void MainWindow::showReaction(const match::Reaction& reaction)
         void operator()(const OpponentReady&) { w.showOpponentReady(); }
         void operator()(const PlayBegins&) { w.showPlayBegins(); }
         void operator()(const TurnPassed&) { w.showTurn(); }
-        void operator()(const ChatLine& line) { w.showOpponentsLine(QString::fromStdU32String(line.text)); }
+        void operator()(const ChatLine& line)
+        {
+            w.chat_->showOpponentsLine(w.opponentName(), QString::fromStdU32String(line.text));
+        }
         void operator()(const Defeated& defeat) { w.defeat(defeat.survivors); }
     };
     try {

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "game/BoardKeys.h"
+#include "game/ChatPanel.h"
 #include "game/Controls.h"
+#include "game/RadarView.h"
 #include "game/MainWindow.h"
 #include "game/StatusLine.h"
 #include "gfx/BoardGeometry.h"
@@ -195,16 +197,10 @@ void MainWindow::showShipsLeft(int length)
 void MainWindow::onStartClicked()
 {
     openFire(false);
-    ui->radarTimer->setEnabled(true);
-    ui->radar->show();
-    ui->chatInput->show();
-    ui->chatInputTitle->show();
-    if (match_.mode() == match::Mode::Network) {
-        ui->chatLog->show();
-        ui->chatLogTitle->show();
-    } else {
+    radar_->startSweeping();
+    chat_->showForPlay(match_.mode() == match::Mode::Network);
+    if (match_.mode() == match::Mode::SinglePlayer)
         ui->bigShip->show();
-    }
     ui->shipChooser->hide();
     ui->opponentBoardPanel->show();
     ui->ownBoard->setEnabled(false);
@@ -219,8 +215,6 @@ void MainWindow::onStartClicked()
         openFire(true);
         drawShips();
         ui->startButton->hide();
-        ui->chatLog->setEnabled(false);
-        ui->chatInput->setEnabled(false);
         status_->yourMove();
         return;
     }

@@ -136,9 +136,4 @@ void MainWindow::onFireTick()
         ui->fireTimer->setEnabled(false);
 }
 
-void MainWindow::onRadarTick()
-{
-    radarSweep_.tick(*ui->radar, pictures_);
-}
-
 } // namespace game

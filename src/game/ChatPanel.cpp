@@ -1,0 +1,65 @@
+#include "game/ChatPanel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "platform/Announcer.h"
+
+namespace game {
+
+ChatPanel::ChatPanel(QLineEdit& input, QLabel& inputTitle, QPlainTextEdit& log, QLabel& logTitle,
+                     QWidget& focusAfterLog, platform::Announcer& announcer, QObject* parent)
+    : QObject(parent), input_(input), inputTitle_(inputTitle), log_(log), logTitle_(logTitle),
+      focusAfterLog_(focusAfterLog), announcer_(announcer)
+{
+    log_.setMaximumBlockCount(kLogLines);
+    connect(&input_, &QLineEdit::returnPressed, this, &ChatPanel::onReturn);
+    connect(&log_, &QPlainTextEdit::textChanged, this, [this] { log_.moveCursor(QTextCursor::End); });
+    log_.installEventFilter(this);
+}
+
+void ChatPanel::showForPlay(bool network)
+{
+    input_.show();
+    inputTitle_.show();
+    if (network) {
+        log_.show();
+        logTitle_.show();
+    } else {
+        log_.setEnabled(false);
+        input_.setEnabled(false);
+    }
+}
+
+void ChatPanel::onReturn()
+{
+    const QString line = input_.text();
+    if (line.isEmpty())
+        return;
+    emit lineTyped(line);
+    append("You -> " + line);
+    input_.clear();
+}
+
+void ChatPanel::showOpponentsLine(const QString& opponent, const QString& text)
+{
+    append(opponent + " -> " + text);
+    announcer_.say(opponent + ": " + text);
+}
+
+void ChatPanel::append(const QString& line)
+{
+    log_.appendPlainText(line);
+    log_.moveCursor(QTextCursor::End);
+}
+
+bool ChatPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &log_ && event->type() == QEvent::FocusIn)
+        focusAfterLog_.setFocus(); // the log never keeps the focus
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace game
