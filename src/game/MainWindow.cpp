@@ -4,6 +4,7 @@
 #include "game/ChatPanel.h"
 #include "game/PeerConnection.h"
 #include "game/RadarView.h"
+#include "game/ShipChooser.h"
 #include "game/StatusLine.h"
 #include "platform/Announcer.h"
 
@@ -57,7 +58,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     layOutStart();
     // The ship choice selected by design starts with its preview and outline, as
     // if it had been clicked.
-    chooseShip(4);
+    chooser_->showSelected();
 }
 
 MainWindow::~MainWindow() = default;
@@ -98,10 +99,6 @@ void MainWindow::buildControls()
     // The pictures the controls hold.
     ui->beginButton->setIcon(QPixmap::fromImage(pictures_.beginFace));
     ui->beginButton->setIconSize(pictures_.beginFace.size());
-    ui->battleshipPicture->setPixmap(QPixmap::fromImage(pictures_.battleshipSide));
-    ui->cruiserPicture->setPixmap(QPixmap::fromImage(pictures_.cruiserSide));
-    ui->submarinePicture->setPixmap(QPixmap::fromImage(pictures_.submarineSide));
-    ui->destroyerPicture->setPixmap(QPixmap::fromImage(pictures_.destroyerSide));
     ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
 
     // Named like the controls, so that tests find them as they find the controls.
@@ -119,6 +116,7 @@ void MainWindow::buildControls()
     connection_ = new PeerConnection(session_, services_.lifetime, services_.clock, this);
     announcer_ = new platform::Announcer(this);
     status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, services_.lifetime, this);
+    chooser_ = new ShipChooser(*ui, pictures_, services_.lifetime, this);
     radar_ = new RadarView(*ui->radar, pictures_, services_.lifetime, this);
     chat_ = new ChatPanel(*ui->chatInput, *ui->chatInputTitle, *ui->chatLog, *ui->chatLogTitle, *ui->radar, *announcer_,
                           this);
@@ -135,13 +133,8 @@ void MainWindow::connectEvents()
     onSelect(ui->singlePlayerChoice, &MainWindow::onSinglePlayerChosen);
     onSelect(ui->serverChoice, &MainWindow::onServerChosen);
     onSelect(ui->clientChoice, &MainWindow::onClientChosen);
-    for (int length = 1; length <= 4; ++length) {
-        connect(choiceFor(length), &QRadioButton::toggled, this, [this, length](bool checked) {
-            if (checked && !ending())
-                chooseShip(length);
-        });
-    }
-    onSelect(ui->clearChoice, &MainWindow::onClearChosen);
+    connect(chooser_, &ShipChooser::shipChosen, this, &MainWindow::outlineShip);
+    connect(chooser_, &ShipChooser::clearChosen, this, &MainWindow::outlineRemoval);
     connect(ui->beginButton, &QPushButton::clicked, this, [this] { onBeginClicked(); });
     connect(ui->startButton, &QPushButton::clicked, this, [this] { onStartClicked(); });
     connect(ui->ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { onOwnBoardMouseMove(at.x(), at.y()); });

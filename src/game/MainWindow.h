@@ -24,6 +24,7 @@ class PeerConnection;
 class StatusLine;
 class ChatPanel;
 class RadarView;
+class ShipChooser;
 
 // The one window of the game, as the match core's view: it forwards clicks and the
 // peer's bytes to the core, and shows, animates and sounds what the core decides.
@@ -64,8 +65,8 @@ private:
     void connectionFailed(const QString& reason);
 
     // Placement
-    void chooseShip(int length);
-    void onClearChosen();
+    void outlineShip(int length);
+    void outlineRemoval();
     void onOwnBoardMouseMove(double x, double y);
     void onOwnBoardPressed(Qt::MouseButton button, double x, double y);
     bool placeShip(int length, double x, double y);
@@ -74,10 +75,6 @@ private:
     void placeWithKeys(model::Cell cell);
     void applyOutlineGeometry();
     void showShipsLeft(int length);
-    void selectNextChoice();
-    class QLabel* counterFor(int length) const;
-    class QRadioButton* choiceFor(int length) const;
-    int chosenLength() const;
     void onStartClicked();
 
     // Play
@@ -144,6 +141,7 @@ private:
     StatusLine* status_ = nullptr;
     ChatPanel* chat_ = nullptr;
     RadarView* radar_ = nullptr;
+    ShipChooser* chooser_ = nullptr;
     platform::Announcer* announcer_ = nullptr;
     BoardKeys* ownKeys_ = nullptr;
     BoardKeys* opponentKeys_ = nullptr;

@@ -12,6 +12,7 @@
 #include "game/ChatPanel.h"
 #include "game/Controls.h"
 #include "game/RadarView.h"
+#include "game/ShipChooser.h"
 #include "game/MainWindow.h"
 #include "game/StatusLine.h"
 #include "gfx/BoardGeometry.h"
@@ -36,61 +37,24 @@ int cellOf(double pixels)
 
 } // namespace
 
-QLabel* MainWindow::counterFor(int length) const
-{
-    switch (length) {
-    case 4: return ui->battleshipsLeft;
-    case 3: return ui->cruisersLeft;
-    case 2: return ui->submarinesLeft;
-    default: return ui->destroyersLeft;
-    }
-}
-
-QRadioButton* MainWindow::choiceFor(int length) const
-{
-    switch (length) {
-    case 4: return ui->battleshipChoice;
-    case 3: return ui->cruiserChoice;
-    case 2: return ui->submarineChoice;
-    default: return ui->destroyerChoice;
-    }
-}
-
-int MainWindow::chosenLength() const
-{
-    for (int length = 1; length <= 4; ++length)
-        if (choiceFor(length)->isChecked())
-            return length;
-    return 0; // Clear
-}
-
 void MainWindow::applyOutlineGeometry()
 {
     ui->placementOutline->setGeometry(static_cast<int>(std::lround(outlineLeft_)), static_cast<int>(std::lround(outlineTop_)),
                                      static_cast<int>(outlineWidth_), static_cast<int>(outlineHeight_));
 }
 
-void MainWindow::chooseShip(int length)
+void MainWindow::outlineShip(int length)
 {
     ui->placementOutline->setLineColour(kPanelColour);
-    ui->selectionPreview->clear();
-    const auto sections = gfx::shipSprites(pictures_, length, model::kHorizontal);
-    for (std::size_t k = 0; k < sections.size(); ++k)
-        platform::maskedCopy(ui->selectionPreview->image(), kCellPixels * static_cast<int>(k), 0, kCellPixels,
-                             kCellPixels, *sections[k].mask, *sections[k].picture, 0, 0);
-    ui->selectionPreview->refresh();
     // Left and Top stay: the outline keeps its place until the mouse next moves.
     outlineWidth_ = kCellPixels * length;
     outlineHeight_ = kCellPixels;
     applyOutlineGeometry();
 }
 
-void MainWindow::onClearChosen()
+void MainWindow::outlineRemoval()
 {
     ui->placementOutline->setLineColour(kRemovalColour);
-    ui->selectionPreview->clear();
-    gfx::putCell(ui->selectionPreview->image(), 0, 0, pictures_.tile);
-    ui->selectionPreview->refresh();
     outlineWidth_ = kCellPixels;
     outlineHeight_ = kCellPixels;
     applyOutlineGeometry();
@@ -110,7 +74,7 @@ void MainWindow::onOwnBoardPressed(Qt::MouseButton button, double x, double y)
     if (button != Qt::LeftButton) {
         std::swap(outlineWidth_, outlineHeight_); // turn the outline; no clamping until the next move
         applyOutlineGeometry();
-    } else if (const int length = chosenLength(); length != 0) {
+    } else if (const int length = chooser_->chosenLength(); length != 0) {
         if (!placeShip(length, x, y))
             return;
     } else {
@@ -146,32 +110,7 @@ bool MainWindow::placeShip(int length, double x, double y)
     for (const model::Cell& cell : placed.cells())
         ownKeys_->cellChanged(cell);
     showShipsLeft(length);
-    if (match_.shipsLeft(length) == 0) {
-        choiceFor(length)->setEnabled(false);
-        selectNextChoice();
-    }
     return true;
-}
-
-void MainWindow::selectNextChoice()
-{
-    QRadioButton* next = ui->clearChoice;
-    for (int length = 4; length >= 1; --length) {
-        if (choiceFor(length)->isEnabled()) {
-            next = choiceFor(length);
-            break;
-        }
-    }
-    if (ui->ownBoard->hasFocus()) {
-        // A keyboard player goes on placing. Tab reaches the chooser at the new
-        // choice, as it would had the choice taken the focus.
-        for (QRadioButton* choice : {ui->battleshipChoice, ui->cruiserChoice, ui->submarineChoice,
-                                     ui->destroyerChoice, ui->clearChoice})
-            choice->setFocusPolicy(choice == next ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
-    } else {
-        next->setFocus();
-    }
-    next->setChecked(true);
 }
 
 void MainWindow::removeShipAt(model::Cell cell)
@@ -181,7 +120,6 @@ void MainWindow::removeShipAt(model::Cell cell)
         return;
     for (const model::Cell& covered : ship->cells())
         gfx::putCell(ui->ownBoard->image(), covered.x, covered.y, pictures_.tile);
-    choiceFor(ship->length)->setEnabled(true);
     showShipsLeft(ship->length);
     ui->ownBoard->refresh();
     ui->startButton->setEnabled(match_.fleetComplete());
@@ -191,7 +129,7 @@ void MainWindow::removeShipAt(model::Cell cell)
 
 void MainWindow::showShipsLeft(int length)
 {
-    counterFor(length)->setText(QString::number(match_.shipsLeft(length)) + " left");
+    chooser_->showShipsLeft(length, match_.shipsLeft(length), ui->ownBoard->hasFocus());
 }
 
 void MainWindow::onStartClicked()
