@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "game/Controls.h"
+#include "game/GameTypePanel.h"
 #include "game/MainWindow.h"
 #include "game/StatusLine.h"
 #include "platform/Dialogs.h"
@@ -16,7 +17,7 @@ namespace game {
 void MainWindow::onConnected()
 {
     status_->stopWaiting();
-    ui->gameTypePanel->hide();
+    gameType_->hide();
     ui->ownBoardPanel->show();
     drawField();
     ui->shipChooser->show();
@@ -32,7 +33,7 @@ void MainWindow::introduceOurselves()
         return;
     session_.introduce(name.toStdU32String());
     drawField();
-    ui->gameTypePanel->hide();
+    gameType_->hide();
 }
 
 QString MainWindow::askName()

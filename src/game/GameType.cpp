@@ -1,10 +1,9 @@
 // The first stage: the kind of game, and starting it.
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "game/Controls.h"
+#include "game/GameTypePanel.h"
 #include "game/MainWindow.h"
 #include "game/PeerConnection.h"
 #include "game/StatusLine.h"
@@ -13,40 +12,30 @@
 
 namespace game {
 
-void MainWindow::onSinglePlayerChosen()
+void MainWindow::onGameTypeChosen(GameTypePanel::Choice choice)
 {
-    ui->serverAddressPanel->hide();
-    match_.setMode(match::Mode::SinglePlayer);
-}
-
-void MainWindow::onServerChosen()
-{
-    ui->serverAddressPanel->hide();
-    match_.setMode(match::Mode::Network);
-}
-
-void MainWindow::onClientChosen()
-{
-    ui->serverAddressPanel->show();
-    ui->serverAddress->setText(connection_->localIP());
-    match_.setMode(match::Mode::Network);
+    if (choice == GameTypePanel::Choice::Client)
+        gameType_->offerAddress(connection_->localIP());
+    match_.setMode(choice == GameTypePanel::Choice::SinglePlayer ? match::Mode::SinglePlayer : match::Mode::Network);
 }
 
 void MainWindow::onBeginClicked()
 {
     const quint16 port = services_.port;
-    if (ui->singlePlayerChoice->isChecked()) {
+    switch (gameType_->choice()) {
+    case GameTypePanel::Choice::SinglePlayer:
         connection_->close();
         status_->stopWaiting();
         ui->shipChooser->show();
         ui->statusLine->show();
         ui->startButton->show();
-        ui->gameTypePanel->hide();
+        gameType_->hide();
         ui->ownBoardPanel->show();
         drawField();
         match_.startAgainstComputer();
         focusOwnBoardForPlacement();
-    } else if (ui->serverChoice->isChecked()) {
+        return;
+    case GameTypePanel::Choice::Server:
         if (!connection_->listen(port)) {
             status_->stopWaiting();
             message("Cannot wait for a client on port " + QString::number(port) + ": " + connection_->errorString() +
@@ -54,14 +43,16 @@ void MainWindow::onBeginClicked()
             return;
         }
         status_->wait(StatusLine::Where::BelowGameType, " Waiting for client computer");
-    } else if (ui->clientChoice->isChecked()) {
+        return;
+    case GameTypePanel::Choice::Client:
         connection_->close();
-        if (ui->serverAddress->text().isEmpty()) {
+        if (gameType_->serverAddress().isEmpty()) {
             message("Please indicate the server's IP or Host Name");
             return;
         }
-        connection_->connectTo(ui->serverAddress->text(), port);
+        connection_->connectTo(gameType_->serverAddress(), port);
         status_->wait(StatusLine::Where::BelowGameType, " Waiting for reply from the server");
+        return;
     }
 }
 
@@ -69,7 +60,7 @@ void MainWindow::connectionFailed(const QString& reason)
 {
     // Nothing is pending any more: say why, and let the user press Begin again.
     status_->stopWaiting();
-    message("Cannot connect to " + ui->serverAddress->text() + " on port " + QString::number(services_.port) + ": " +
+    message("Cannot connect to " + gameType_->serverAddress() + " on port " + QString::number(services_.port) + ": " +
             reason);
 }
 

@@ -97,8 +97,6 @@ void MainWindow::buildControls()
     ui->serverAddress->setAutoFillBackground(true);
 
     // The pictures the controls hold.
-    ui->beginButton->setIcon(QPixmap::fromImage(pictures_.beginFace));
-    ui->beginButton->setIconSize(pictures_.beginFace.size());
     ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
 
     // Named like the controls, so that tests find them as they find the controls.
@@ -116,6 +114,7 @@ void MainWindow::buildControls()
     connection_ = new PeerConnection(session_, services_.lifetime, services_.clock, this);
     announcer_ = new platform::Announcer(this);
     status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, services_.lifetime, this);
+    gameType_ = new GameTypePanel(*ui, pictures_, services_.lifetime, this);
     chooser_ = new ShipChooser(*ui, pictures_, services_.lifetime, this);
     radar_ = new RadarView(*ui->radar, pictures_, services_.lifetime, this);
     chat_ = new ChatPanel(*ui->chatInput, *ui->chatInputTitle, *ui->chatLog, *ui->chatLogTitle, *ui->radar, *announcer_,
@@ -124,18 +123,10 @@ void MainWindow::buildControls()
 
 void MainWindow::connectEvents()
 {
-    auto onSelect = [this](QRadioButton* option, void (MainWindow::*handler)()) {
-        connect(option, &QRadioButton::toggled, this, [this, handler](bool checked) {
-            if (checked && !ending())
-                (this->*handler)();
-        });
-    };
-    onSelect(ui->singlePlayerChoice, &MainWindow::onSinglePlayerChosen);
-    onSelect(ui->serverChoice, &MainWindow::onServerChosen);
-    onSelect(ui->clientChoice, &MainWindow::onClientChosen);
+    connect(gameType_, &GameTypePanel::chosen, this, &MainWindow::onGameTypeChosen);
+    connect(gameType_, &GameTypePanel::beginPressed, this, &MainWindow::onBeginClicked);
     connect(chooser_, &ShipChooser::shipChosen, this, &MainWindow::outlineShip);
     connect(chooser_, &ShipChooser::clearChosen, this, &MainWindow::outlineRemoval);
-    connect(ui->beginButton, &QPushButton::clicked, this, [this] { onBeginClicked(); });
     connect(ui->startButton, &QPushButton::clicked, this, [this] { onStartClicked(); });
     connect(ui->ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { onOwnBoardMouseMove(at.x(), at.y()); });
     connect(ui->ownBoard, &platform::Surface::mousePressed, this,
@@ -167,7 +158,7 @@ void MainWindow::layOutStart()
     ui->gameTypePanel->move(pixel(gameTypePanelLeft), pixel(gameTypePanelTop));
     ui->waitingStatus->move(pixel(waitingStatusLeft), pixel(waitingStatusTop));
 
-    ui->singlePlayerChoice->setChecked(true);
+    gameType_->chooseSinglePlayer();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

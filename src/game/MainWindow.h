@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "game/GameTypePanel.h"
 #include "game/Services.h"
 #include "gfx/FireSpots.h"
 #include "gfx/PictureSet.h"
@@ -58,9 +59,7 @@ private:
     void layOutStart();
 
     // Game type
-    void onSinglePlayerChosen();
-    void onServerChosen();
-    void onClientChosen();
+    void onGameTypeChosen(GameTypePanel::Choice choice);
     void onBeginClicked();
     void connectionFailed(const QString& reason);
 
@@ -142,6 +141,7 @@ private:
     ChatPanel* chat_ = nullptr;
     RadarView* radar_ = nullptr;
     ShipChooser* chooser_ = nullptr;
+    GameTypePanel* gameType_ = nullptr;
     platform::Announcer* announcer_ = nullptr;
     BoardKeys* ownKeys_ = nullptr;
     BoardKeys* opponentKeys_ = nullptr;

@@ -65,7 +65,7 @@ void MainWindow::showPeerJoined(const QString& name)
     message(name + " has joined the game!");
     if (ending())
         return;
-    ui->gameTypePanel->hide();
+    gameType_->hide();
     ui->ownBoardPanel->show();
     drawField();
     drawShips(); // ships placed before the name arrived stay on screen

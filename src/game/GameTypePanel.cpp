@@ -1,0 +1,57 @@
+#include "game/GameTypePanel.h"
+
+#include "game/Controls.h"
+#include "gfx/PictureSet.h"
+#include "platform/Lifetime.h"
+
+namespace game {
+
+GameTypePanel::GameTypePanel(Ui::MainWindow& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
+                             QObject* parent)
+    : QObject(parent), form_(form)
+{
+    form_.beginButton->setIcon(QPixmap::fromImage(pictures.beginFace));
+    form_.beginButton->setIconSize(pictures.beginFace.size());
+    const std::pair<QRadioButton*, Choice> choices[] = {
+        {form_.singlePlayerChoice, Choice::SinglePlayer}, {form_.serverChoice, Choice::Server},
+        {form_.clientChoice, Choice::Client}};
+    for (const auto& [option, choice] : choices) {
+        connect(option, &QRadioButton::toggled, this, [this, choice, &lifetime](bool checked) {
+            if (!checked || lifetime.ending())
+                return;
+            // Only a client needs the server's address.
+            form_.serverAddressPanel->setVisible(choice == Choice::Client);
+            emit chosen(choice);
+        });
+    }
+    connect(form_.beginButton, &QPushButton::clicked, this, &GameTypePanel::beginPressed);
+}
+
+void GameTypePanel::chooseSinglePlayer()
+{
+    form_.singlePlayerChoice->setChecked(true);
+}
+
+GameTypePanel::Choice GameTypePanel::choice() const
+{
+    if (form_.serverChoice->isChecked())
+        return Choice::Server;
+    return form_.clientChoice->isChecked() ? Choice::Client : Choice::SinglePlayer;
+}
+
+void GameTypePanel::offerAddress(const QString& address)
+{
+    form_.serverAddress->setText(address);
+}
+
+QString GameTypePanel::serverAddress() const
+{
+    return form_.serverAddress->text();
+}
+
+void GameTypePanel::hide()
+{
+    form_.gameTypePanel->hide();
+}
+
+} // namespace game
