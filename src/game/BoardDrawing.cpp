@@ -1,4 +1,5 @@
 // Drawing the boards and the ships onto the window's surfaces.
+#include "game/BoardView.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/ShipDrawing.h"
@@ -9,43 +10,28 @@ namespace game {
 
 void MainWindow::drawField()
 {
-    gfx::fillBoard(ui->ownBoard->image(), pictures_.tile);
-    ui->ownBoard->refresh();
+    ownBoard_->fill(pictures_.tile);
     ui->ownBoard->show();
 }
 
 void MainWindow::drawWater()
 {
-    gfx::fillBoard(ui->ownBoard->image(), pictures_.water);
-    gfx::fillBoard(ui->opponentBoard->image(), pictures_.tile);
-    ui->ownBoard->refresh();
-    ui->opponentBoard->refresh();
+    ownBoard_->fill(pictures_.water);
+    opponentBoard_->fill(pictures_.tile);
 }
 
 void MainWindow::drawShips()
 {
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
         if (const model::Ship* ship = match_.ownFleet().slot(slot))
-            drawShip(*ship);
+            ownBoard_->drawShip(*ship);
 }
 
 void MainWindow::revealComputerShips()
 {
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
         if (const model::Ship* ship = match_.computerFleet().slot(slot); ship && !ship->isDead())
-            drawOnOpponentBoard(*ship);
-}
-
-void MainWindow::drawShip(const model::Ship& ship)
-{
-    gfx::drawShip(ui->ownBoard->image(), pictures_, ship);
-    ui->ownBoard->refresh();
-}
-
-void MainWindow::drawOnOpponentBoard(const model::Ship& ship)
-{
-    gfx::drawShip(ui->opponentBoard->image(), pictures_, ship);
-    ui->opponentBoard->refresh();
+            opponentBoard_->drawShip(*ship);
 }
 
 gfx::Sprite MainWindow::sectionUnder(int x, int y) const

@@ -1,4 +1,5 @@
 // The computer's move in a single-player game, as the user sees it.
+#include "game/BoardView.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "gfx/ShipDrawing.h"
@@ -13,24 +14,23 @@ void MainWindow::computerShoots()
     const match::ComputerShot shot = match_.computerShoots();
     sayShotAtUser(shot.cell, shot.outcome);
     if (shot.outcome == model::ShotOutcome::Miss) {
-        gfx::putCell(ui->ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
+        ownBoard_->markMiss(shot.cell);
     } else if (shot.outcome == model::ShotOutcome::Kayuk) {
         revealComputerShips();
         message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
         endProgram();
         return;
     } else {
-        startBurning(shot.cell.x, shot.cell.y);
+        startBurning(shot.cell);
     }
     passTurn();
-    ui->ownBoard->refresh();
+    ownBoard_->refresh();
 }
 
-void MainWindow::startBurning(int x, int y)
+void MainWindow::startBurning(model::Cell cell)
 {
     const auto burning = static_cast<std::int16_t>(platform::drawBelow(services_.random, 3) + 1);
-    fireSpots_.take(x, y, burning, sectionUnder(x, y));
-    ui->fireTimer->setEnabled(true);
+    ownBoard_->startBurning(cell, burning, sectionUnder(cell.x, cell.y));
 }
 
 } // namespace game

@@ -2,16 +2,10 @@
 
 #include "ui_MainWindow.h"
 
-namespace platform {
-class Timer;
-} // namespace platform
-
 namespace game {
 
-// Typed handles to the window's controls, named as the window names them: those
-// of the form, and the timers, which a form cannot hold.
-struct Controls : Ui::MainWindow {
-    platform::Timer *splashTimer, *fireTimer, *explosionTimer;
-};
+// The window's controls, from its form: a type of the window's own, so that the
+// window's header need not include the form's.
+struct Controls : Ui::MainWindow {};
 
 } // namespace game

@@ -7,7 +7,8 @@
 #include "game/BoardAccessible.h"
 #include "game/BoardKeys.h"
 #include "game/Controls.h"
-#include "game/KeyboardCue.h"
+#include "game/PlacementOutline.h"
+#include "game/BoardView.h"
 #include "game/MainWindow.h"
 #include "gfx/BoardGeometry.h"
 #include "platform/Announcer.h"
@@ -32,55 +33,43 @@ QPointF centreOf(model::Cell cell)
 
 void MainWindow::connectKeys()
 {
-    auto* cue = new KeyboardCue(*this, {ui->ownBoard, ui->opponentBoard});
-    ownKeys_ =
-        new BoardKeys(*ui->ownBoard, [this](model::Cell cell) { return describeOwnCell(cell); }, *cue, *announcer_);
-    opponentKeys_ = new BoardKeys(
-        *ui->opponentBoard, [this](model::Cell cell) { return describeTargetCell(cell); }, *cue, *announcer_);
+    BoardKeys* ownKeys = &ownBoard_->keys();
+    BoardKeys* opponentKeys = &opponentBoard_->keys();
 
-    connect(ownKeys_, &BoardKeys::cursorMoved, this, [this](model::Cell cell) {
+    connect(ownKeys, &BoardKeys::cursorMoved, this, [this](model::Cell cell) {
         if (ui->ownBoard->isEnabled())
-            moveOutlineHeadTo(cell);
+            outline_->putHeadOn(cell);
     });
-    connect(ownKeys_, &BoardKeys::activated, this, [this](model::Cell cell) {
+    connect(ownKeys, &BoardKeys::activated, this, [this](model::Cell cell) {
         if (!ending())
             placeWithKeys(cell);
     });
-    connect(ownKeys_, &BoardKeys::turnPressed, this, [this] {
+    connect(ownKeys, &BoardKeys::turnPressed, this, [this] {
         if (!ending())
-            onOwnBoardPressed(Qt::RightButton, 0, 0);
+            onOwnBoardPressed(Qt::RightButton, {});
     });
-    connect(ownKeys_, &BoardKeys::deletePressed, this, [this](model::Cell cell) {
+    connect(ownKeys, &BoardKeys::deletePressed, this, [this](model::Cell cell) {
         if (!ending())
             removeShipAt(cell);
     });
-    connect(opponentKeys_, &BoardKeys::activated, this, [this](model::Cell cell) {
+    connect(opponentKeys, &BoardKeys::activated, this, [this](model::Cell cell) {
         if (!ending())
             fireAt(centreOf(cell).x(), centreOf(cell).y());
     });
     // A click moves the cursor too, so that keys go on from where the mouse was;
     // the placement outline keeps following the mouse.
-    for (auto [board, keys] : {std::pair{ui->ownBoard, ownKeys_}, std::pair{ui->opponentBoard, opponentKeys_}}) {
+    for (auto [board, keys] : {std::pair{ui->ownBoard, ownKeys}, std::pair{ui->opponentBoard, opponentKeys}}) {
         connect(board, &platform::Surface::mousePressed, keys, [keys](Qt::MouseButton, QPointF at) {
             keys->placeCursor({int(at.x()) / gfx::kCellPixels, int(at.y()) / gfx::kCellPixels});
         });
     }
 }
 
-void MainWindow::moveOutlineHeadTo(model::Cell cell)
-{
-    // Not held inside the board as the mouse's outline is: a ship that runs off it shows so.
-    outlineLeft_ = cell.x * gfx::kCellPixels;
-    outlineTop_ = cell.y * gfx::kCellPixels;
-    applyOutlineGeometry();
-    ui->placementOutline->show();
-}
-
 void MainWindow::placeWithKeys(model::Cell cell)
 {
     // As a left click with the outline's head on the cell.
-    moveOutlineHeadTo(cell);
-    onOwnBoardPressed(Qt::LeftButton, centreOf(cell).x(), centreOf(cell).y());
+    outline_->putHeadOn(cell);
+    onOwnBoardPressed(Qt::LeftButton, centreOf(cell));
 }
 
 QString MainWindow::describeOwnCell(model::Cell cell) const
@@ -110,14 +99,14 @@ void MainWindow::showAnswerToScreenReader(model::Cell cell)
     // A ship sunk changes every cell of it; the cell fired at is read out.
     const std::vector<model::Cell> ship = match_.sunkShipAt(cell);
     for (const model::Cell& changed : ship)
-        opponentKeys_->cellChanged(changed);
+        opponentBoard_->keys().cellChanged(changed);
     if (ship.empty())
-        opponentKeys_->cellChanged(cell);
+        opponentBoard_->keys().cellChanged(cell);
 }
 
 void MainWindow::sayShotAtUser(model::Cell cell, model::ShotOutcome outcome)
 {
-    ownKeys_->cellChanged(cell);
+    ownBoard_->keys().cellChanged(cell);
     QString text = opponentName() + " fires at " + BoardKeys::cellName(cell) + ": ";
     if (outcome == model::ShotOutcome::Miss) {
         text += "miss";
@@ -143,7 +132,7 @@ void MainWindow::focusOwnBoardForPlacement()
     if (placementFocused_ || !ui->ownBoard->isEnabled() || !ui->ownBoard->isVisibleTo(this))
         return;
     placementFocused_ = true;
-    ownKeys_->placeCursor({0, 0});
+    ownBoard_->keys().placeCursor({0, 0});
     ui->ownBoard->setFocus();
 }
 

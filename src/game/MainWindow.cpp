@@ -1,8 +1,11 @@
 #include "game/BoardAccessible.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
+#include "game/BoardView.h"
 #include "game/ChatPanel.h"
+#include "game/KeyboardCue.h"
 #include "game/PeerConnection.h"
+#include "game/PlacementOutline.h"
 #include "game/RadarView.h"
 #include "game/ShipChooser.h"
 #include "game/StatusLine.h"
@@ -99,20 +102,16 @@ void MainWindow::buildControls()
     // The pictures the controls hold.
     ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
 
-    // Named like the controls, so that tests find them as they find the controls.
-    auto timer = [this](const char* name, int interval, void (MainWindow::*handler)()) {
-        auto* made = new platform::Timer(interval, false, [this, handler] {
-            if (!ending())
-                (this->*handler)();
-        }, this);
-        made->setObjectName(name);
-        return made;
-    };
-    ui->splashTimer = timer("splashTimer", 100, &MainWindow::onSplashTick);
-    ui->fireTimer = timer("fireTimer", 100, &MainWindow::onFireTick); // from the first burning cell on
-    ui->explosionTimer = timer("explosionTimer", 100, &MainWindow::onExplosionTick);
     connection_ = new PeerConnection(session_, services_.lifetime, services_.clock, this);
+    outline_ = std::make_unique<PlacementOutline>(*ui->placementOutline);
     announcer_ = new platform::Announcer(this);
+    auto* cue = new KeyboardCue(*this, {ui->ownBoard, ui->opponentBoard});
+    ownBoard_ = new BoardView(*ui->ownBoard, BoardView::Animations::BurningCells,
+                              [this](model::Cell cell) { return describeOwnCell(cell); }, *cue, *announcer_, pictures_,
+                              services_.lifetime, this);
+    opponentBoard_ = new BoardView(*ui->opponentBoard, BoardView::Animations::LandingShots,
+                                   [this](model::Cell cell) { return describeTargetCell(cell); }, *cue, *announcer_,
+                                   pictures_, services_.lifetime, this);
     status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, services_.lifetime, this);
     gameType_ = new GameTypePanel(*ui, pictures_, services_.lifetime, this);
     chooser_ = new ShipChooser(*ui, pictures_, services_.lifetime, this);
@@ -123,14 +122,15 @@ void MainWindow::buildControls()
 
 void MainWindow::connectEvents()
 {
+    connect(opponentBoard_, &BoardView::explosionEnded, this, &MainWindow::explosionEnded);
+    connect(opponentBoard_, &BoardView::splashEnded, this, &MainWindow::splashEnded);
     connect(gameType_, &GameTypePanel::chosen, this, &MainWindow::onGameTypeChosen);
     connect(gameType_, &GameTypePanel::beginPressed, this, &MainWindow::onBeginClicked);
-    connect(chooser_, &ShipChooser::shipChosen, this, &MainWindow::outlineShip);
-    connect(chooser_, &ShipChooser::clearChosen, this, &MainWindow::outlineRemoval);
+    connect(chooser_, &ShipChooser::shipChosen, this, [this](int length) { outline_->showShip(length); });
+    connect(chooser_, &ShipChooser::clearChosen, this, [this] { outline_->showRemoval(); });
     connect(ui->startButton, &QPushButton::clicked, this, [this] { onStartClicked(); });
-    connect(ui->ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { onOwnBoardMouseMove(at.x(), at.y()); });
-    connect(ui->ownBoard, &platform::Surface::mousePressed, this,
-            [this](Qt::MouseButton button, QPointF at) { onOwnBoardPressed(button, at.x(), at.y()); });
+    connect(ui->ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { outline_->follow(at); });
+    connect(ui->ownBoard, &platform::Surface::mousePressed, this, &MainWindow::onOwnBoardPressed);
     connect(ui->opponentBoard, &platform::Surface::mouseMoved, this, [this](QPointF) { showGunSight(); });
     connect(ui->opponentBoard, &platform::Surface::mousePressed, this,
             [this](Qt::MouseButton, QPointF at) { fireAt(at.x(), at.y()); });
@@ -143,7 +143,6 @@ void MainWindow::connectEvents()
 
 void MainWindow::layOutStart()
 {
-    fireSpots_.nextFireSpot = 1;
 
     // The panel is centred across the outer window, a little above its middle, and
     // the waiting label sits just below it, a little to its left.
@@ -178,8 +177,8 @@ void MainWindow::endProgram()
     if (ending())
         return;
     services_.lifetime.endProgram(); // first, so that nothing below starts game logic again
-    for (platform::Timer* timer : {ui->splashTimer, ui->fireTimer, ui->explosionTimer})
-        timer->setEnabled(false);
+    ownBoard_->stop();
+    opponentBoard_->stop();
     status_->stop();
     radar_->stop();
     connection_->shutDown();

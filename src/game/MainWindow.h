@@ -6,7 +6,6 @@
 
 #include "game/GameTypePanel.h"
 #include "game/Services.h"
-#include "gfx/FireSpots.h"
 #include "gfx/PictureSet.h"
 #include "gfx/ShotAnimations.h"
 #include "gfx/Sprite.h"
@@ -20,7 +19,8 @@ class Announcer;
 namespace game {
 
 struct Controls;
-class BoardKeys;
+class BoardView;
+class PlacementOutline;
 class PeerConnection;
 class StatusLine;
 class ChatPanel;
@@ -64,15 +64,10 @@ private:
     void connectionFailed(const QString& reason);
 
     // Placement
-    void outlineShip(int length);
-    void outlineRemoval();
-    void onOwnBoardMouseMove(double x, double y);
-    void onOwnBoardPressed(Qt::MouseButton button, double x, double y);
-    bool placeShip(int length, double x, double y);
+    void onOwnBoardPressed(Qt::MouseButton button, QPointF at);
+    bool placeShip(int length, QPointF at);
     void removeShipAt(model::Cell cell);
-    void moveOutlineHeadTo(model::Cell cell);
     void placeWithKeys(model::Cell cell);
-    void applyOutlineGeometry();
     void showShipsLeft(int length);
     void onStartClicked();
 
@@ -84,20 +79,16 @@ private:
     void fireAt(double x, double y);
     void sayFiredAtAlready(model::Cell cell);
     void showGunSight();
-    void onExplosionTick();
     void explosionEnded(const gfx::ShotAnimation& explosion);
-    void onSplashTick();
+    void splashEnded();
     void computerShoots();
-    void startBurning(int x, int y);
-    void onFireTick();
+    void startBurning(model::Cell cell);
 
     // Board drawing
     void drawField();
     void drawWater();
     void drawShips();
     void revealComputerShips();
-    void drawShip(const model::Ship& ship);
-    void drawOnOpponentBoard(const model::Ship& ship);
     gfx::Sprite sectionUnder(int x, int y) const;
 
     // Network play
@@ -143,18 +134,14 @@ private:
     ShipChooser* chooser_ = nullptr;
     GameTypePanel* gameType_ = nullptr;
     platform::Announcer* announcer_ = nullptr;
-    BoardKeys* ownKeys_ = nullptr;
-    BoardKeys* opponentKeys_ = nullptr;
+    BoardView* ownBoard_ = nullptr;
+    BoardView* opponentBoard_ = nullptr;
     bool placementFocused_ = false;
     // The opponent's board takes a shot: the user has the move and no shot of
     // theirs is on its way. The board keeps the focus either way.
     bool fireOpen_ = false;
 
-    gfx::FireSpots fireSpots_;
-    gfx::ShotAnimations shotAnimations_;
-    // The placement outline over the own board, in the board's pixels. Its shape
-    // tells the orientation: horizontal when it is at least as wide as it is high.
-    double outlineLeft_ = 0, outlineTop_ = 0, outlineWidth_ = 120, outlineHeight_ = 30;
+    std::unique_ptr<PlacementOutline> outline_;
 };
 
 } // namespace game

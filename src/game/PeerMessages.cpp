@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "game/BoardKeys.h"
+#include "game/BoardView.h"
 #include "game/ChatPanel.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
@@ -55,7 +55,7 @@ void MainWindow::showReaction(const match::Reaction& reaction)
 void MainWindow::defeat(const std::vector<model::Ship>& survivors)
 {
     for (const model::Ship& ship : survivors)
-        drawOnOpponentBoard(ship);
+        opponentBoard_->drawShip(ship);
     message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
     endProgram();
 }
@@ -75,26 +75,24 @@ void MainWindow::showPeerJoined(const QString& name)
 void MainWindow::showOpponentsShot(const match::reaction::OpponentFired& shot)
 {
     if (shot.outcome == model::ShotOutcome::Miss)
-        gfx::putCell(ui->ownBoard->image(), shot.cell.x, shot.cell.y, pictures_.waterMiss);
+        ownBoard_->markMiss(shot.cell);
     else
-        startBurning(shot.cell.x, shot.cell.y);
+        startBurning(shot.cell);
     sayShotAtUser(shot.cell, shot.outcome);
     showTurn();
-    ui->ownBoard->refresh();
+    ownBoard_->refresh();
 }
 
 void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
 {
     showAnswerToScreenReader(answer.cell);
     if (answer.outcome == model::ShotOutcome::Miss) {
-        shotAnimations_.splash(answer.cell.x, answer.cell.y);
-        ui->splashTimer->setEnabled(true);
+        opponentBoard_->splash(answer.cell);
         play("miss.wav");
         return;
     }
     const bool sunk = answer.outcome != model::ShotOutcome::Wound;
-    shotAnimations_.explode(answer.cell.x, answer.cell.y, sunk);
-    ui->explosionTimer->setEnabled(true);
+    opponentBoard_->explode(answer.cell, sunk);
     play("bang.wav");
     if (!sunk)
         return;

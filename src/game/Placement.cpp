@@ -10,7 +10,9 @@
 
 #include "game/BoardKeys.h"
 #include "game/ChatPanel.h"
+#include "game/BoardView.h"
 #include "game/Controls.h"
+#include "game/PlacementOutline.h"
 #include "game/RadarView.h"
 #include "game/ShipChooser.h"
 #include "game/MainWindow.h"
@@ -23,75 +25,24 @@
 #include "platform/Timer.h"
 
 namespace game {
-namespace {
-
-using gfx::kBoardPixels;
-using gfx::kCellPixels;
-const QColor kPanelColour(166, 196, 240);
-const QColor kRemovalColour(255, 0, 0);
-
-int cellOf(double pixels)
-{
-    return static_cast<int>(std::floor(pixels / kCellPixels));
-}
-
-} // namespace
-
-void MainWindow::applyOutlineGeometry()
-{
-    ui->placementOutline->setGeometry(static_cast<int>(std::lround(outlineLeft_)), static_cast<int>(std::lround(outlineTop_)),
-                                     static_cast<int>(outlineWidth_), static_cast<int>(outlineHeight_));
-}
-
-void MainWindow::outlineShip(int length)
-{
-    ui->placementOutline->setLineColour(kPanelColour);
-    // Left and Top stay: the outline keeps its place until the mouse next moves.
-    outlineWidth_ = kCellPixels * length;
-    outlineHeight_ = kCellPixels;
-    applyOutlineGeometry();
-}
-
-void MainWindow::outlineRemoval()
-{
-    ui->placementOutline->setLineColour(kRemovalColour);
-    outlineWidth_ = kCellPixels;
-    outlineHeight_ = kCellPixels;
-    applyOutlineGeometry();
-}
-
-void MainWindow::onOwnBoardMouseMove(double x, double y)
-{
-    if (ui->placementOutline->isHidden())
-        ui->placementOutline->show();
-    outlineLeft_ = std::clamp(x - outlineWidth_ / 2, 0.0, kBoardPixels - outlineWidth_);
-    outlineTop_ = std::clamp(y - outlineHeight_ / 2, 0.0, kBoardPixels - outlineHeight_);
-    applyOutlineGeometry();
-}
-
-void MainWindow::onOwnBoardPressed(Qt::MouseButton button, double x, double y)
+void MainWindow::onOwnBoardPressed(Qt::MouseButton button, QPointF at)
 {
     if (button != Qt::LeftButton) {
-        std::swap(outlineWidth_, outlineHeight_); // turn the outline; no clamping until the next move
-        applyOutlineGeometry();
+        outline_->turn();
     } else if (const int length = chooser_->chosenLength(); length != 0) {
-        if (!placeShip(length, x, y))
+        if (!placeShip(length, at))
             return;
     } else {
-        removeShipAt({cellOf(outlineLeft_ + 10), cellOf(y)});
+        removeShipAt(outline_->removalFor(at));
         return;
     }
     ui->startButton->setEnabled(match_.fleetComplete());
 }
 
-bool MainWindow::placeShip(int length, double x, double y)
+bool MainWindow::placeShip(int length, QPointF at)
 {
-    // The 10 pixels let the outline's edge stand a little before a cell boundary
-    // and still take the cell after it.
-    const bool horizontal = outlineWidth_ >= outlineHeight_;
-    const model::Cell head{horizontal ? cellOf(outlineLeft_ + 10) : cellOf(x),
-                           horizontal ? cellOf(y) : cellOf(outlineTop_ + 10)};
-    switch (match_.placeShip(head, horizontal ? model::kHorizontal : model::kVertical, length)) {
+    const model::Cell head = outline_->headFor(at);
+    switch (match_.placeShip(head, outline_->across() ? model::kHorizontal : model::kVertical, length)) {
     case match::Placement::NoneLeft:
         return false;
     case match::Placement::Invalid:
@@ -106,9 +57,9 @@ bool MainWindow::placeShip(int length, double x, double y)
     }
     play("slap.wav");
     const model::Ship& placed = *match_.ownFleet().shipWithHead(head);
-    drawShip(placed);
+    ownBoard_->drawShip(placed);
     for (const model::Cell& cell : placed.cells())
-        ownKeys_->cellChanged(cell);
+        ownBoard_->keys().cellChanged(cell);
     showShipsLeft(length);
     return true;
 }
@@ -124,7 +75,7 @@ void MainWindow::removeShipAt(model::Cell cell)
     ui->ownBoard->refresh();
     ui->startButton->setEnabled(match_.fleetComplete());
     for (const model::Cell& covered : ship->cells())
-        ownKeys_->cellChanged(covered);
+        ownBoard_->keys().cellChanged(covered);
 }
 
 void MainWindow::showShipsLeft(int length)
@@ -143,7 +94,7 @@ void MainWindow::onStartClicked()
     ui->opponentBoardPanel->show();
     ui->ownBoard->setEnabled(false);
     drawWater();
-    ui->placementOutline->hide();
+    outline_->hide();
     ui->ownBoard->refresh();
 
     // Play is on the opponent's board, where the focus stays from now on.

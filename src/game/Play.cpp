@@ -2,6 +2,7 @@
 // their explosion and splash, the blinking status line, and the burning cells and
 // the radar that run through play.
 #include "game/BoardKeys.h"
+#include "game/BoardView.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "game/StatusLine.h"
@@ -63,15 +64,13 @@ void MainWindow::fireAt(double x, double y)
     case match::UserShot::AlreadyFired:
         return;
     case match::UserShot::Miss:
-        ui->splashTimer->setEnabled(true);
+        opponentBoard_->splash(cell);
         play("miss.wav");
-        shotAnimations_.splash(cell.x, cell.y);
         return;
     case match::UserShot::Hit:
     case match::UserShot::Sinks:
-        ui->explosionTimer->setEnabled(true);
+        opponentBoard_->explode(cell, shot == match::UserShot::Sinks);
         play("bang.wav");
-        shotAnimations_.explode(cell.x, cell.y, shot == match::UserShot::Sinks);
         return;
     }
 }
@@ -87,18 +86,6 @@ void MainWindow::showGunSight()
     if (ui->opponentBoard->cursor().shape() != Qt::BitmapCursor)
         ui->opponentBoard->setCursor(QCursor(QPixmap::fromImage(pictures_.gunSight), pictures_.gunSight.width() / 2,
                                             pictures_.gunSight.height() / 2));
-}
-
-void MainWindow::onExplosionTick()
-{
-    const auto ended = shotAnimations_.tickExplosions(*ui->opponentBoard, pictures_);
-    if (shotAnimations_.explosions().empty())
-        ui->explosionTimer->setEnabled(false);
-    for (const gfx::ShotAnimation& explosion : ended) {
-        if (ending())
-            return;
-        explosionEnded(explosion);
-    }
 }
 
 void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
@@ -121,19 +108,10 @@ void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
         passTurn();
 }
 
-void MainWindow::onSplashTick()
+void MainWindow::splashEnded()
 {
-    const auto ended = shotAnimations_.tickSplashes(*ui->opponentBoard, pictures_);
-    if (shotAnimations_.splashes().empty())
-        ui->splashTimer->setEnabled(false);
-    if (match_.mode() == match::Mode::SinglePlayer && !ended.empty())
+    if (match_.mode() == match::Mode::SinglePlayer)
         passTurn();
-}
-
-void MainWindow::onFireTick()
-{
-    if (!fireSpots_.tick(*ui->ownBoard, pictures_))
-        ui->fireTimer->setEnabled(false);
 }
 
 } // namespace game
