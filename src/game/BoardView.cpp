@@ -89,24 +89,24 @@ void BoardView::onFireTick()
 void BoardView::onExplosionTick()
 {
     const auto ended = shotAnimations_.tickExplosions(surface_, pictures_);
-    if (shotAnimations_.explosions().empty())
-        explosionTimer_->setEnabled(false);
-    for (const gfx::ShotAnimation& explosion : ended) {
-        if (lifetime_.ending())
-            return;
-        emit explosionEnded(explosion);
-    }
+    land(ended, shotAnimations_.explosions().empty(), *explosionTimer_, &BoardView::explosionEnded);
 }
 
 void BoardView::onSplashTick()
 {
     const auto ended = shotAnimations_.tickSplashes(surface_, pictures_);
-    if (shotAnimations_.splashes().empty())
-        splashTimer_->setEnabled(false);
-    for (const gfx::ShotAnimation& splash : ended) {
+    land(ended, shotAnimations_.splashes().empty(), *splashTimer_, &BoardView::splashEnded);
+}
+
+void BoardView::land(const std::vector<gfx::ShotAnimation>& ended, bool noneLeft, platform::Timer& timer,
+                     void (BoardView::*landed)(const gfx::ShotAnimation&))
+{
+    if (noneLeft)
+        timer.setEnabled(false);
+    for (const gfx::ShotAnimation& shot : ended) {
         if (lifetime_.ending())
-            return;
-        emit splashEnded(splash);
+            return; // what the last one began (a box, the end) closed the game
+        emit(this->*landed)(shot);
     }
 }
 

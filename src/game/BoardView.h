@@ -72,6 +72,9 @@ private:
     void onFireTick();
     void onExplosionTick();
     void onSplashTick();
+    // The shots that showed their last frame are reported one by one, in the order they began.
+    void land(const std::vector<gfx::ShotAnimation>& ended, bool noneLeft, platform::Timer& timer,
+              void (BoardView::*landed)(const gfx::ShotAnimation&));
 
     platform::Surface& surface_;
     const gfx::PictureSet& pictures_;
