@@ -36,20 +36,21 @@ void MainWindow::connectKeys()
     BoardKeys* ownKeys = &ownBoard_->keys();
     BoardKeys* opponentKeys = &opponentBoard_->keys();
 
+    // In play the own board is only read: its keys place and take off nothing.
     connect(ownKeys, &BoardKeys::cursorMoved, this, [this](model::Cell cell) {
-        if (ui->ownBoard->isEnabled())
+        if (!placementOver_)
             outline_->putHeadOn(cell);
     });
     connect(ownKeys, &BoardKeys::activated, this, [this](model::Cell cell) {
-        if (!ending())
+        if (!ending() && !placementOver_)
             placeWithKeys(cell);
     });
     connect(ownKeys, &BoardKeys::turnPressed, this, [this] {
-        if (!ending())
+        if (!ending() && !placementOver_)
             onOwnBoardPressed(Qt::RightButton, {});
     });
     connect(ownKeys, &BoardKeys::deletePressed, this, [this](model::Cell cell) {
-        if (!ending())
+        if (!ending() && !placementOver_)
             removeShipAt(cell);
     });
     connect(opponentKeys, &BoardKeys::activated, this, [this](model::Cell cell) {
@@ -129,7 +130,7 @@ void MainWindow::openFire(bool open)
 void MainWindow::focusOwnBoardForPlacement()
 {
     // Once, when the board first shows: later it keeps wherever the user left it.
-    if (placementFocused_ || !ui->ownBoard->isEnabled() || !ui->ownBoard->isVisibleTo(this))
+    if (placementFocused_ || placementOver_ || !ui->ownBoard->isVisibleTo(this))
         return;
     placementFocused_ = true;
     ownBoard_->keys().placeCursor({0, 0});

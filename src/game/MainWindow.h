@@ -137,6 +137,7 @@ private:
     BoardView* ownBoard_ = nullptr;
     BoardView* opponentBoard_ = nullptr;
     bool placementFocused_ = false;
+    bool placementOver_ = false;
     // The opponent's board takes a shot: the user has the move and no shot of
     // theirs is on its way. The board keeps the focus either way.
     bool fireOpen_ = false;

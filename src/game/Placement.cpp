@@ -92,7 +92,10 @@ void MainWindow::onStartClicked()
         ui->bigShip->show();
     ui->shipChooser->hide();
     ui->opponentBoardPanel->show();
-    ui->ownBoard->setEnabled(false);
+    // The own board takes no more clicks, as a disabled control would, but a
+    // keyboard player may still walk it and hear what the opponent's shots did.
+    placementOver_ = true;
+    ui->ownBoard->setAttribute(Qt::WA_TransparentForMouseEvents);
     drawWater();
     outline_->hide();
     ui->ownBoard->refresh();

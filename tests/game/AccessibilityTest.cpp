@@ -175,6 +175,41 @@ TEST_F(Accessible, EveryShotAndEveryNewStatusIsSaidWhereverTheFocusIs)
               std::vector<QString>{game::BoardKeys::cellName(destroyer) + ": sunk"});
 }
 
+TEST_F(Accessible, InPlayTheOwnBoardIsReadByKeysAndItsKeysChangeNothing)
+{
+    driver.startSinglePlayer();
+    keys.placeFleet();
+    ui.startButton->click();
+    const model::Cell water = driver.computerCells(false).front();
+    keys.fireAt(water);
+    driver.finishShotAnimation(); // the computer answers with a shot at the user's fleet
+    ASSERT_TRUE(KeyDriver::tabTo(ui.ownBoard, Qt::ShiftModifier)) << "the own board is on the Tab chain in play";
+    QCoreApplication::processEvents();
+
+    const model::Grid before = window.match().ownGrid();
+    heard.clear();
+    KeyDriver::cursorTo({0, 0});
+    KeyDriver::press(Qt::Key_Delete); // A1 holds the battleship
+    KeyDriver::press(Qt::Key_R);
+    KeyDriver::cursorTo({9, 9});
+    KeyDriver::press(Qt::Key_Return);
+    EXPECT_EQ(window.match().ownFleet().slot(1)->headX, 0);
+    for (int index = 0; index < 100; ++index)
+        EXPECT_EQ(window.match().ownGrid().at(index % 10, index / 10), before.at(index % 10, index / 10)) << index;
+    EXPECT_TRUE(reader.announcements().empty()) << "nothing placed, nothing said";
+    EXPECT_FALSE(ui.placementOutline->isVisible());
+    EXPECT_EQ(reader.itemsAbout(ui.ownBoard, QAccessible::Focus).back(), board(ui.ownBoard)->child(99)->text(QAccessible::Name));
+
+    // The cell the computer fired at reads what it did.
+    for (int index = 0; index < 100; ++index) {
+        const model::Cell cell{index % 10, index / 10};
+        const match::OwnCell state = window.match().ownCell(cell);
+        if (state == match::OwnCell::Miss || state == match::OwnCell::BurningShip)
+            EXPECT_EQ(board(ui.ownBoard)->child(index)->text(QAccessible::Name),
+                      game::BoardKeys::cellName(cell) + (state == match::OwnCell::Miss ? ": miss" : ": burning ship"));
+    }
+}
+
 TEST_F(Accessible, TheCursorFrameShowsOnlyToAKeyboardPlayer)
 {
     driver.startSinglePlayer();

@@ -54,7 +54,7 @@ protected:
 TEST_F(SinglePlayerGame, StartOpensPlayWithTheUsersTurn)
 {
     EXPECT_TRUE(ui.opponentBoardTakesShots());
-    EXPECT_FALSE(ui.ownBoard->isEnabled());
+    EXPECT_FALSE(ui.ownBoardTakesClicks());
     EXPECT_TRUE(window.match().yourMove());
     EXPECT_FALSE(window.match().opponentsMove());
     EXPECT_EQ(ui.statusLine->text(), "It is your turn!");

@@ -118,6 +118,10 @@ def single_player(desktop, program):
     player.press(*player.move_to(x, y), "Return",
                  expect=[f"{water}: miss", re.compile(r"Computer fires at [A-J]\d+: (miss|hit, your \w+ (burns|sinks))"),
                          "It is your turn!"])
+    # The own board can be walked in play, to hear what the computer did to it.
+    player.press("shift+Tab", expect=["Your Fleet", re.compile(r"G10: (ship|burning ship)")])
+    player.press("Tab", expect=["Opponent's Fleet", f"{water}: miss"])
+
     # 2: a hit on a ship; Enter again while the shot lands is not a second shot.
     ships = computer_ships(computer)
     big = max(ships, key=len)

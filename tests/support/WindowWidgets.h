@@ -84,6 +84,8 @@ struct WindowWidgets {
     // Whether a click on the opponent's board fires: when it does not, the board lets
     // the mouse through, as a disabled control would, and keeps the keyboard's focus.
     bool opponentBoardTakesShots() const { return !opponentBoard->testAttribute(Qt::WA_TransparentForMouseEvents); }
+    // The same for placing on the own board, which lets the mouse through in play.
+    bool ownBoardTakesClicks() const { return !ownBoard->testAttribute(Qt::WA_TransparentForMouseEvents); }
 };
 
 } // namespace testing_support
