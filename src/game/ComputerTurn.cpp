@@ -2,10 +2,8 @@
 #include "game/BoardView.h"
 #include "game/Controls.h"
 #include "game/MainWindow.h"
-#include "gfx/ShipDrawing.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
-#include "platform/Timer.h"
 
 namespace game {
 

@@ -8,8 +8,6 @@
 #include "game/MainWindow.h"
 #include "game/StatusLine.h"
 #include "platform/Dialogs.h"
-#include "platform/Surface.h"
-#include "platform/Timer.h"
 #include "platform/UserName.h"
 
 namespace game {

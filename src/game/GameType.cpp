@@ -7,8 +7,6 @@
 #include "game/MainWindow.h"
 #include "game/PeerConnection.h"
 #include "game/StatusLine.h"
-#include "platform/Surface.h"
-#include "platform/Timer.h"
 
 namespace game {
 

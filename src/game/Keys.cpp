@@ -6,10 +6,10 @@
 
 #include "game/BoardAccessible.h"
 #include "game/BoardKeys.h"
-#include "game/Controls.h"
-#include "game/PlacementOutline.h"
 #include "game/BoardView.h"
+#include "game/Controls.h"
 #include "game/MainWindow.h"
+#include "game/PlacementOutline.h"
 #include "gfx/BoardGeometry.h"
 #include "platform/Announcer.h"
 #include "platform/OutlineShape.h"

@@ -1,8 +1,9 @@
-#include "game/BoardAccessible.h"
-#include "game/Controls.h"
 #include "game/MainWindow.h"
+
+#include "game/BoardAccessible.h"
 #include "game/BoardView.h"
 #include "game/ChatPanel.h"
+#include "game/Controls.h"
 #include "game/KeyboardCue.h"
 #include "game/PeerConnection.h"
 #include "game/PlacementOutline.h"
@@ -26,7 +27,6 @@
 #include "platform/OutlineShape.h"
 #include "platform/Sound.h"
 #include "platform/Surface.h"
-#include "platform/Timer.h"
 
 namespace game {
 namespace {
@@ -143,7 +143,6 @@ void MainWindow::connectEvents()
 
 void MainWindow::layOutStart()
 {
-
     // The panel is centred across the outer window, a little above its middle, and
     // the waiting label sits just below it, a little to its left.
     const double outerWidth = kClientWidth + 2 * kFrameSide;

@@ -11,9 +11,7 @@
 #include "game/Controls.h"
 #include "game/MainWindow.h"
 #include "game/StatusLine.h"
-#include "gfx/ShipDrawing.h"
 #include "platform/Surface.h"
-#include "platform/Timer.h"
 
 namespace game {
 

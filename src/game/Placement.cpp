@@ -19,10 +19,8 @@
 #include "game/StatusLine.h"
 #include "gfx/BoardGeometry.h"
 #include "gfx/ShipDrawing.h"
-#include "platform/Blit.h"
 #include "platform/OutlineShape.h"
 #include "platform/Surface.h"
-#include "platform/Timer.h"
 
 namespace game {
 void MainWindow::onOwnBoardPressed(Qt::MouseButton button, QPointF at)

@@ -10,7 +10,6 @@
 #include "platform/Announcer.h"
 #include "platform/BlinkingLabel.h"
 #include "platform/Surface.h"
-#include "platform/Timer.h"
 
 namespace game {
 namespace {
