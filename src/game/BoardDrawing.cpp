@@ -23,20 +23,20 @@ void MainWindow::drawWater()
 void MainWindow::drawShips()
 {
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
-        if (const model::Ship* ship = match_.ownFleet().slot(slot))
+        if (const model::Ship* ship = match_->ownFleet().slot(slot))
             ownBoard_->drawShip(*ship);
 }
 
 void MainWindow::revealComputerShips()
 {
     for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
-        if (const model::Ship* ship = match_.computerFleet().slot(slot); ship && !ship->isDead())
+        if (const model::Ship* ship = match_->computerFleet().slot(slot); ship && !ship->isDead())
             opponentBoard_->drawShip(*ship);
 }
 
 gfx::Sprite MainWindow::sectionUnder(int x, int y) const
 {
-    const model::Ship* ship = match_.ownFleet().shipWithHead(model::headSearch(match_.ownGrid(), x, y));
+    const model::Ship* ship = match_->ownFleet().shipWithHead(model::headSearch(match_->ownGrid(), x, y));
     if (!ship)
         return {};
     return gfx::sectionSprite(pictures_, ship->length, ship->direction,

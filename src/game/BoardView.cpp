@@ -57,19 +57,19 @@ void BoardView::refresh()
 
 void BoardView::startBurning(model::Cell cell, std::int16_t burning, gfx::Sprite section)
 {
-    fireSpots_.take(cell.x, cell.y, burning, section);
+    game_.fireSpots.take(cell.x, cell.y, burning, section);
     fireTimer_->setEnabled(true);
 }
 
 void BoardView::explode(model::Cell cell, bool sinks)
 {
-    shotAnimations_.explode(cell.x, cell.y, sinks);
+    game_.shotAnimations.explode(cell.x, cell.y, sinks);
     explosionTimer_->setEnabled(true);
 }
 
 void BoardView::splash(model::Cell cell)
 {
-    shotAnimations_.splash(cell.x, cell.y);
+    game_.shotAnimations.splash(cell.x, cell.y);
     splashTimer_->setEnabled(true);
 }
 
@@ -80,22 +80,29 @@ void BoardView::stop()
             timer->setEnabled(false);
 }
 
+void BoardView::newGame()
+{
+    stop();
+    game_ = {};
+    ++gameNumber_;
+}
+
 void BoardView::onFireTick()
 {
-    if (!fireSpots_.tick(surface_, pictures_))
+    if (!game_.fireSpots.tick(surface_, pictures_))
         fireTimer_->setEnabled(false);
 }
 
 void BoardView::onExplosionTick()
 {
-    const auto ended = shotAnimations_.tickExplosions(surface_, pictures_);
-    land(ended, shotAnimations_.explosions().empty(), *explosionTimer_, &BoardView::explosionEnded);
+    const auto ended = game_.shotAnimations.tickExplosions(surface_, pictures_);
+    land(ended, game_.shotAnimations.explosions().empty(), *explosionTimer_, &BoardView::explosionEnded);
 }
 
 void BoardView::onSplashTick()
 {
-    const auto ended = shotAnimations_.tickSplashes(surface_, pictures_);
-    land(ended, shotAnimations_.splashes().empty(), *splashTimer_, &BoardView::splashEnded);
+    const auto ended = game_.shotAnimations.tickSplashes(surface_, pictures_);
+    land(ended, game_.shotAnimations.splashes().empty(), *splashTimer_, &BoardView::splashEnded);
 }
 
 void BoardView::land(const std::vector<gfx::ShotAnimation>& ended, bool noneLeft, platform::Timer& timer,
@@ -103,9 +110,10 @@ void BoardView::land(const std::vector<gfx::ShotAnimation>& ended, bool noneLeft
 {
     if (noneLeft)
         timer.setEnabled(false);
+    const int game = gameNumber_;
     for (const gfx::ShotAnimation& shot : ended) {
-        if (lifetime_.ending())
-            return; // what the last one began (a box, the end) closed the game
+        if (lifetime_.ending() || gameNumber_ != game)
+            return; // what the last one began (a box, the end, another game) closed the game
         emit(this->*landed)(shot);
     }
 }

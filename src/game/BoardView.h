@@ -61,6 +61,9 @@ public:
     void splash(model::Cell cell);
     // Nothing moves any more: the program is ending.
     void stop();
+    // Another game: the animations of the last one stop and are forgotten, and
+    // none of them reports its end any more.
+    void newGame();
 
 signals:
     // An explosion or a splash showed its last frame.
@@ -80,8 +83,13 @@ private:
     const gfx::PictureSet& pictures_;
     const platform::Lifetime& lifetime_;
     BoardKeys* keys_;
-    gfx::FireSpots fireSpots_;
-    gfx::ShotAnimations shotAnimations_;
+    // What moves on the board in the game in progress, made afresh for each game.
+    struct GameAnimations {
+        gfx::FireSpots fireSpots;
+        gfx::ShotAnimations shotAnimations;
+    };
+    GameAnimations game_;
+    int gameNumber_ = 0;
     platform::Timer* fireTimer_ = nullptr;
     platform::Timer* explosionTimer_ = nullptr;
     platform::Timer* splashTimer_ = nullptr;

@@ -33,6 +33,12 @@ void ChatPanel::showForPlay(bool network)
     }
 }
 
+void ChatPanel::hide()
+{
+    for (QWidget* part : std::initializer_list<QWidget*>{&input_, &inputTitle_, &log_, &logTitle_})
+        part->hide();
+}
+
 void ChatPanel::onReturn()
 {
     const QString line = input_.text();

@@ -27,6 +27,8 @@ public:
     static constexpr int kLogLines = 2000;
 
     void showForPlay(bool network);
+    // Out of sight until play again; what was said stays in the log.
+    void hide();
     // Shown, and said to a screen reader wherever the focus is.
     void showOpponentsLine(const QString& opponent, const QString& text);
 

@@ -9,14 +9,15 @@ namespace game {
 
 void MainWindow::computerShoots()
 {
-    const match::ComputerShot shot = match_.computerShoots();
+    const match::ComputerShot shot = match_->computerShoots();
     sayShotAtUser(shot.cell, shot.outcome);
     if (shot.outcome == model::ShotOutcome::Miss) {
         ownBoard_->markMiss(shot.cell);
     } else if (shot.outcome == model::ShotOutcome::Kayuk) {
         revealComputerShips();
         message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
-        endProgram();
+        if (!ending())
+            endOfGame(false);
         return;
     } else {
         startBurning(shot.cell);

@@ -14,7 +14,7 @@ void MainWindow::onGameTypeChosen(GameTypePanel::Choice choice)
 {
     if (choice == GameTypePanel::Choice::Client)
         gameType_->offerAddress(connection_->localIP());
-    match_.setMode(choice == GameTypePanel::Choice::SinglePlayer ? match::Mode::SinglePlayer : match::Mode::Network);
+    match_->setMode(choice == GameTypePanel::Choice::SinglePlayer ? match::Mode::SinglePlayer : match::Mode::Network);
 }
 
 void MainWindow::onBeginClicked()
@@ -24,14 +24,8 @@ void MainWindow::onBeginClicked()
     case GameTypePanel::Choice::SinglePlayer:
         connection_->close();
         status_->stopWaiting();
-        ui->shipChooser->show();
-        ui->statusLine->show();
-        ui->startButton->show();
-        gameType_->hide();
-        ui->ownBoardPanel->show();
-        drawField();
-        match_.startAgainstComputer();
-        focusOwnBoardForPlacement();
+        match_->startAgainstComputer();
+        showPlacement();
         return;
     case GameTypePanel::Choice::Server:
         if (!connection_->listen(port)) {

@@ -38,19 +38,19 @@ void MainWindow::connectKeys()
 
     // In play the own board is only read: its keys place and take off nothing.
     connect(ownKeys, &BoardKeys::cursorMoved, this, [this](model::Cell cell) {
-        if (!placementOver_)
+        if (!stage_.placementOver)
             outline_->putHeadOn(cell);
     });
     connect(ownKeys, &BoardKeys::activated, this, [this](model::Cell cell) {
-        if (!ending() && !placementOver_)
+        if (!ending() && !stage_.placementOver)
             placeWithKeys(cell);
     });
     connect(ownKeys, &BoardKeys::turnPressed, this, [this] {
-        if (!ending() && !placementOver_)
+        if (!ending() && !stage_.placementOver)
             onOwnBoardPressed(Qt::RightButton, {});
     });
     connect(ownKeys, &BoardKeys::deletePressed, this, [this](model::Cell cell) {
-        if (!ending() && !placementOver_)
+        if (!ending() && !stage_.placementOver)
             removeShipAt(cell);
     });
     connect(opponentKeys, &BoardKeys::activated, this, [this](model::Cell cell) {
@@ -75,7 +75,7 @@ void MainWindow::placeWithKeys(model::Cell cell)
 
 QString MainWindow::describeOwnCell(model::Cell cell) const
 {
-    switch (match_.ownCell(cell)) {
+    switch (match_->ownCell(cell)) {
     case match::OwnCell::Empty: return "empty";
     case match::OwnCell::Ship: return "ship";
     case match::OwnCell::Miss: return "miss";
@@ -86,7 +86,7 @@ QString MainWindow::describeOwnCell(model::Cell cell) const
 
 QString MainWindow::describeTargetCell(model::Cell cell) const
 {
-    switch (match_.targetCell(cell)) {
+    switch (match_->targetCell(cell)) {
     case match::TargetCell::Unknown: return "unknown";
     case match::TargetCell::Miss: return "miss";
     case match::TargetCell::Hit: return "hit";
@@ -98,7 +98,7 @@ QString MainWindow::describeTargetCell(model::Cell cell) const
 void MainWindow::showAnswerToScreenReader(model::Cell cell)
 {
     // A ship sunk changes every cell of it; the cell fired at is read out.
-    const std::vector<model::Cell> ship = match_.sunkShipAt(cell);
+    const std::vector<model::Cell> ship = match_->sunkShipAt(cell);
     for (const model::Cell& changed : ship)
         opponentBoard_->keys().cellChanged(changed);
     if (ship.empty())
@@ -112,7 +112,7 @@ void MainWindow::sayShotAtUser(model::Cell cell, model::ShotOutcome outcome)
     if (outcome == model::ShotOutcome::Miss) {
         text += "miss";
     } else {
-        const int length = match_.ownGrid().at(cell.x, cell.y) - 4; // a hit cell holds its ship's length + 4
+        const int length = match_->ownGrid().at(cell.x, cell.y) - 4; // a hit cell holds its ship's length + 4
         text += "hit, your " + shipName(length) + (outcome == model::ShotOutcome::Wound ? " burns" : " sinks");
     }
     announcer_->say(text);
@@ -123,16 +123,16 @@ void MainWindow::openFire(bool open)
     // Closed, the board lets the mouse through to its panel, as a disabled control
     // would (no click, no gun sight), but keeps the focus, so that a keyboard player
     // stays where the play is and hears the answer and the opponent's move there.
-    fireOpen_ = open;
+    stage_.fireOpen = open;
     ui->opponentBoard->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
 }
 
 void MainWindow::focusOwnBoardForPlacement()
 {
     // Once, when the board first shows: later it keeps wherever the user left it.
-    if (placementFocused_ || placementOver_ || !ui->ownBoard->isVisibleTo(this))
+    if (stage_.placementFocused || stage_.placementOver || !ui->ownBoard->isVisibleTo(this))
         return;
-    placementFocused_ = true;
+    stage_.placementFocused = true;
     ownBoard_->keys().placeCursor({0, 0});
     ui->ownBoard->setFocus();
 }

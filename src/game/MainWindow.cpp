@@ -8,6 +8,7 @@
 #include "game/PeerConnection.h"
 #include "game/PlacementOutline.h"
 #include "game/RadarView.h"
+#include "game/ScoreBoard.h"
 #include "game/ShipChooser.h"
 #include "game/StatusLine.h"
 #include "platform/Announcer.h"
@@ -45,8 +46,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)),
       ui(std::make_unique<Controls>()),
-      match_(services_.random),
-      session_(match_, services_.wire,
+      match_(std::make_unique<match::Match>(services_.random)),
+      session_(*match_, services_.wire,
                [this](std::string bytes, net::Pacing pacing) { connection_->send(bytes, pacing); })
 {
     setWindowTitle("Brovanti - Harrowtide");
@@ -116,6 +117,7 @@ void MainWindow::buildControls()
     gameType_ = new GameTypePanel(*ui, pictures_, services_.lifetime, this);
     chooser_ = new ShipChooser(*ui, pictures_, services_.lifetime, this);
     radar_ = new RadarView(*ui->radar, pictures_, services_.lifetime, this);
+    score_ = new ScoreBoard(*ui->scoreLabel, this);
     chat_ = new ChatPanel(*ui->chatInput, *ui->chatInputTitle, *ui->chatLog, *ui->chatLogTitle, *ui->radar, *announcer_,
                           this);
 }
@@ -200,7 +202,7 @@ void MainWindow::message(const QString& text)
 
 QString MainWindow::opponentName() const
 {
-    return QString::fromStdU32String(match_.opponentName());
+    return QString::fromStdU32String(match_->opponentName());
 }
 
 } // namespace game

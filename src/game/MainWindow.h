@@ -26,6 +26,7 @@ class StatusLine;
 class ChatPanel;
 class RadarView;
 class ShipChooser;
+class ScoreBoard;
 
 // The one window of the game, as the match core's view: it forwards clicks and the
 // peer's bytes to the core, and shows, animates and sounds what the core decides.
@@ -45,7 +46,7 @@ public:
     static constexpr int kFrameSide = 4;
     static constexpr int kFrameTop = 27;
 
-    const match::Match& match() const { return match_; }
+    const match::Match& match() const { return *match_; }
     const match::NetworkSession& session() const { return session_; }
 
 protected:
@@ -105,6 +106,11 @@ private:
     void showPlayBegins();
     void defeat(const std::vector<model::Ship>& survivors = {});
 
+    // The end of a game, and the next
+    void endOfGame(bool won);
+    void newGame();
+    void showPlacement();
+
     // Keyboard and screen reader
     void connectKeys();
     QString describeOwnCell(model::Cell cell) const;
@@ -124,7 +130,8 @@ private:
     Services services_;
     const gfx::PictureSet& pictures_ = gfx::PictureSet::shared();
     std::unique_ptr<Controls> ui;
-    match::Match match_;
+    // The game in progress; each game has a match of its own.
+    std::unique_ptr<match::Match> match_;
     match::NetworkSession session_;
 
     PeerConnection* connection_ = nullptr;
@@ -132,15 +139,21 @@ private:
     ChatPanel* chat_ = nullptr;
     RadarView* radar_ = nullptr;
     ShipChooser* chooser_ = nullptr;
+    ScoreBoard* score_ = nullptr;
     GameTypePanel* gameType_ = nullptr;
     platform::Announcer* announcer_ = nullptr;
     BoardView* ownBoard_ = nullptr;
     BoardView* opponentBoard_ = nullptr;
-    bool placementFocused_ = false;
-    bool placementOver_ = false;
-    // The opponent's board takes a shot: the user has the move and no shot of
-    // theirs is on its way. The board keeps the focus either way.
-    bool fireOpen_ = false;
+    // What the window knows of the game in progress, made afresh for each game.
+    struct GameStage {
+        bool placementFocused = false; // the own board took the focus when it first showed
+        bool placementOver = false;
+        // The opponent's board takes a shot: the user has the move and no shot of
+        // theirs is on its way. The board keeps the focus either way.
+        bool fireOpen = false;
+        bool ended = false; // by its rules, and counted in the score
+    };
+    GameStage stage_;
 
     std::unique_ptr<PlacementOutline> outline_;
 };

@@ -40,6 +40,7 @@ void MainWindow::showReaction(const match::Reaction& reaction)
         {
             w.chat_->showOpponentsLine(w.opponentName(), QString::fromStdU32String(line.text));
         }
+        void operator()(const RematchAgreed&) { w.newGame(); }
         void operator()(const Defeated& defeat) { w.defeat(defeat.survivors); }
     };
     try {
@@ -55,7 +56,13 @@ void MainWindow::defeat(const std::vector<model::Ship>& survivors)
     for (const model::Ship& ship : survivors)
         opponentBoard_->drawShip(ship);
     message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
-    endProgram();
+    if (ending())
+        return;
+    // A defeat by the rules counts; a broken message ends the program as one.
+    if (session_.over() && !stage_.ended)
+        endOfGame(false);
+    else
+        endProgram();
 }
 
 void MainWindow::showPeerJoined(const QString& name)
@@ -95,8 +102,11 @@ void MainWindow::showAnswer(const match::reaction::ShotAnswered& answer)
     if (!sunk)
         return;
     message("You sunk " + opponentName() + "'s ship");
-    if (answer.outcome == model::ShotOutcome::Kayuk && !ending())
-        message("You have defeated " + opponentName() + "\r\nGreat Job!");
+    if (answer.outcome != model::ShotOutcome::Kayuk || ending())
+        return;
+    message("You have defeated " + opponentName() + "\r\nGreat Job!");
+    if (!ending())
+        endOfGame(true);
 }
 
 void MainWindow::showOpponentReady()

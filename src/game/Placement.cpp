@@ -34,13 +34,13 @@ void MainWindow::onOwnBoardPressed(Qt::MouseButton button, QPointF at)
         removeShipAt(outline_->removalFor(at));
         return;
     }
-    ui->startButton->setEnabled(match_.fleetComplete());
+    ui->startButton->setEnabled(match_->fleetComplete());
 }
 
 bool MainWindow::placeShip(int length, QPointF at)
 {
     const model::Cell head = outline_->headFor(at);
-    switch (match_.placeShip(head, outline_->across() ? model::kHorizontal : model::kVertical, length)) {
+    switch (match_->placeShip(head, outline_->across() ? model::kHorizontal : model::kVertical, length)) {
     case match::Placement::NoneLeft:
         return false;
     case match::Placement::Invalid:
@@ -54,7 +54,7 @@ bool MainWindow::placeShip(int length, QPointF at)
         break;
     }
     play("slap.wav");
-    const model::Ship& placed = *match_.ownFleet().shipWithHead(head);
+    const model::Ship& placed = *match_->ownFleet().shipWithHead(head);
     ownBoard_->drawShip(placed);
     for (const model::Cell& cell : placed.cells())
         ownBoard_->keys().cellChanged(cell);
@@ -64,35 +64,35 @@ bool MainWindow::placeShip(int length, QPointF at)
 
 void MainWindow::removeShipAt(model::Cell cell)
 {
-    const auto ship = match_.removeShipAt(cell);
+    const auto ship = match_->removeShipAt(cell);
     if (!ship)
         return;
     for (const model::Cell& covered : ship->cells())
         gfx::putCell(ui->ownBoard->image(), covered.x, covered.y, pictures_.tile);
     showShipsLeft(ship->length);
     ui->ownBoard->refresh();
-    ui->startButton->setEnabled(match_.fleetComplete());
+    ui->startButton->setEnabled(match_->fleetComplete());
     for (const model::Cell& covered : ship->cells())
         ownBoard_->keys().cellChanged(covered);
 }
 
 void MainWindow::showShipsLeft(int length)
 {
-    chooser_->showShipsLeft(length, match_.shipsLeft(length), ui->ownBoard->hasFocus());
+    chooser_->showShipsLeft(length, match_->shipsLeft(length), ui->ownBoard->hasFocus());
 }
 
 void MainWindow::onStartClicked()
 {
     openFire(false);
     radar_->startSweeping();
-    chat_->showForPlay(match_.mode() == match::Mode::Network);
-    if (match_.mode() == match::Mode::SinglePlayer)
+    chat_->showForPlay(match_->mode() == match::Mode::Network);
+    if (match_->mode() == match::Mode::SinglePlayer)
         ui->bigShip->show();
     ui->shipChooser->hide();
     ui->opponentBoardPanel->show();
     // The own board takes no more clicks, as a disabled control would, but a
     // keyboard player may still walk it and hear what the opponent's shots did.
-    placementOver_ = true;
+    stage_.placementOver = true;
     ui->ownBoard->setAttribute(Qt::WA_TransparentForMouseEvents);
     drawWater();
     outline_->hide();
@@ -100,8 +100,8 @@ void MainWindow::onStartClicked()
 
     // Play is on the opponent's board, where the focus stays from now on.
     ui->opponentBoard->setFocus();
-    if (match_.mode() == match::Mode::SinglePlayer) {
-        match_.startPlay();
+    if (match_->mode() == match::Mode::SinglePlayer) {
+        match_->startPlay();
         openFire(true);
         drawShips();
         ui->startButton->hide();

@@ -20,19 +20,19 @@ using gfx::kCellPixels;
 
 void MainWindow::passTurn()
 {
-    match_.passTurn();
+    match_->passTurn();
     showTurn();
 }
 
 void MainWindow::showTurn()
 {
-    openFire(match_.yourMove());
-    if (match_.yourMove()) {
+    openFire(match_->yourMove());
+    if (match_->yourMove()) {
         status_->yourMove();
         return;
     }
     // The computer moves at once: its move is the news, not its turn.
-    const bool singlePlayer = match_.mode() == match::Mode::SinglePlayer;
+    const bool singlePlayer = match_->mode() == match::Mode::SinglePlayer;
     status_->opponentsMove(opponentName(), !singlePlayer);
     if (singlePlayer)
         computerShoots();
@@ -41,18 +41,18 @@ void MainWindow::showTurn()
 void MainWindow::fireAt(double x, double y)
 {
     const model::Cell cell{static_cast<int>(x / kCellPixels), static_cast<int>(y / kCellPixels)};
-    if (!fireOpen_) {
+    if (!stage_.fireOpen) {
         announcer_->say("Not your move");
         return;
     }
-    if (match_.mode() == match::Mode::Network) {
+    if (match_->mode() == match::Mode::Network) {
         if (session_.fireAt(cell))
             showTurn();
         else
             sayFiredAtAlready(cell);
         return;
     }
-    const match::UserShot shot = match_.fireAtComputer(cell);
+    const match::UserShot shot = match_->fireAtComputer(cell);
     if (shot == match::UserShot::AlreadyFired) {
         sayFiredAtAlready(cell);
         return;
@@ -89,16 +89,17 @@ void MainWindow::showGunSight()
 
 void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
 {
-    const bool singlePlayer = match_.mode() == match::Mode::SinglePlayer;
+    const bool singlePlayer = match_->mode() == match::Mode::SinglePlayer;
     if (explosion.sinks) {
         play("sunk.wav");
         if (singlePlayer) {
             message("You sunk " + opponentName() + "'s ship");
             if (ending())
                 return;
-            if (match_.computerFleetSunk()) {
+            if (match_->computerFleetSunk()) {
                 message("You have defeated " + opponentName() + "\r\nGreat Job!");
-                endProgram();
+                if (!ending())
+                    endOfGame(true);
                 return;
             }
         }
@@ -109,7 +110,7 @@ void MainWindow::explosionEnded(const gfx::ShotAnimation& explosion)
 
 void MainWindow::splashEnded()
 {
-    if (match_.mode() == match::Mode::SinglePlayer)
+    if (match_->mode() == match::Mode::SinglePlayer)
         passTurn();
 }
 

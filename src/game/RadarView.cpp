@@ -36,4 +36,10 @@ void RadarView::stop()
     timer_->setEnabled(false);
 }
 
+void RadarView::hide()
+{
+    stop();
+    scope_.hide();
+}
+
 } // namespace game

@@ -26,6 +26,8 @@ public:
 
     void startSweeping();
     void stop();
+    // Still and out of sight, as before the first game's play.
+    void hide();
 
 private:
     platform::Surface& scope_;

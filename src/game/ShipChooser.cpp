@@ -101,6 +101,22 @@ void ShipChooser::showShipsLeft(int length, int left, bool placingWithKeys)
     }
 }
 
+void ShipChooser::chooseFirst()
+{
+    for (QRadioButton* choice : choices())
+        choice->setFocusPolicy(Qt::StrongFocus);
+    if (form_.battleshipChoice->isChecked())
+        showSelected();
+    else
+        form_.battleshipChoice->setChecked(true);
+}
+
+std::array<QRadioButton*, 5> ShipChooser::choices() const
+{
+    return {form_.battleshipChoice, form_.cruiserChoice, form_.submarineChoice, form_.destroyerChoice,
+            form_.clearChoice};
+}
+
 void ShipChooser::chooseNext(bool placingWithKeys)
 {
     QRadioButton* next = form_.clearChoice;
@@ -113,8 +129,7 @@ void ShipChooser::chooseNext(bool placingWithKeys)
     if (placingWithKeys) {
         // The focus stays on the board; Tab reaches the chooser at the new
         // choice, as it would had the choice taken the focus.
-        for (QRadioButton* choice : {form_.battleshipChoice, form_.cruiserChoice, form_.submarineChoice,
-                                     form_.destroyerChoice, form_.clearChoice})
+        for (QRadioButton* choice : choices())
             choice->setFocusPolicy(choice == next ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
     } else {
         next->setFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
 class QLabel;
 class QRadioButton;
@@ -36,6 +37,9 @@ public:
     // None left disables the kind and chooses the next; the focus stays on the
     // board when the user places from there with the keys.
     void showShipsLeft(int length, int left, bool placingWithKeys);
+    // The biggest ship chosen and shown, as when the window opened; the choices
+    // are each on the Tab chain again.
+    void chooseFirst();
 
 signals:
     void shipChosen(int length);
@@ -43,6 +47,7 @@ signals:
 
 private:
     QRadioButton* choiceFor(int length) const;
+    std::array<QRadioButton*, 5> choices() const;
     QLabel* counterFor(int length) const;
     void showShip(int length);
     void showClear();

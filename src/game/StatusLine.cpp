@@ -17,7 +17,7 @@ const QColor kTeal(0, 192, 192);
 
 StatusLine::StatusLine(platform::BlinkingLabel& line, QLabel& waitingLabel, platform::Announcer& announcer,
                        const platform::Lifetime& lifetime, QObject* parent)
-    : QObject(parent), line_(line), waitingLabel_(waitingLabel), announcer_(announcer)
+    : QObject(parent), line_(line), waitingLabel_(waitingLabel), announcer_(announcer), firstText_(line.text())
 {
     setObjectName("status");
     // Named like the controls, so that tests find them as they find the controls.
@@ -83,6 +83,14 @@ void StatusLine::stop()
 {
     blinkTimer_->setEnabled(false);
     dotsTimer_->setEnabled(false);
+}
+
+void StatusLine::clear()
+{
+    stop();
+    waitingLabel_.hide();
+    line_.setBackdrop(kLightBlue);
+    line_.setText(firstText_);
 }
 
 void StatusLine::blink()

@@ -37,6 +37,8 @@ public:
     void stopWaiting();
     // Nothing moves any more: the program is ending.
     void stop();
+    // Back to the status line's first text, nothing moving: another game begins.
+    void clear();
 
 private:
     void tell(QLabel& label, const QString& text);
@@ -50,6 +52,7 @@ private:
     platform::Timer* dotsTimer_;
     // The text the waiting dots follow.
     QString waitingText_;
+    const QString firstText_;
 };
 
 } // namespace game

@@ -132,6 +132,29 @@ void Match::recordAnswer(model::Cell cell, model::ShotOutcome outcome)
             answers_.set(part.x, part.y, 3);
 }
 
+namespace {
+
+int cellsWhere(const model::Grid& grid, bool (*counted)(std::int16_t))
+{
+    int count = 0;
+    for (int x = 0; x < model::kGridSize; ++x)
+        for (int y = 0; y < model::kGridSize; ++y)
+            count += counted(grid.at(x, y)) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+int Match::shotsFired() const
+{
+    return cellsWhere(shotGrid_, [](std::int16_t shot) { return shot != 0; });
+}
+
+int Match::hits() const
+{
+    return cellsWhere(answers_, [](std::int16_t answer) { return answer >= 2; });
+}
+
 std::vector<model::Cell> Match::sunkShipAt(model::Cell cell) const
 {
     if (answers_.at(cell.x, cell.y) != 3)

@@ -40,7 +40,7 @@ struct ComputerShot {
 // One game from the user's side: the boards and fleets, whose move it is and the
 // user's last shot, with the rules of placement and of a game against the computer.
 // It decides; it draws nothing. The network session (NetworkSession) plays the
-// other kind of game on it.
+// other kind of game on it. Each game is a Match of its own.
 class Match {
 public:
     explicit Match(platform::Random& random);
@@ -89,6 +89,10 @@ public:
     void recordAnswer(model::Cell cell, model::ShotOutcome outcome);
     // The cells of the sunk ship that covers a cell (empty if none covers it).
     std::vector<model::Cell> sunkShipAt(model::Cell cell) const;
+
+    // The user's shots this game, and how many of them hit a ship.
+    int shotsFired() const;
+    int hits() const;
 
     OwnCell ownCell(model::Cell cell) const;
     TargetCell targetCell(model::Cell cell) const;

@@ -9,7 +9,7 @@
 namespace match {
 
 NetworkSession::NetworkSession(Match& match, net::LinkSettings settings, net::Link::Write write)
-    : match_(match), settings_(settings), write_(std::move(write)), link_(settings_, write_)
+    : match_(&match), settings_(settings), write_(std::move(write)), link_(settings_, write_)
 {
 }
 
@@ -17,6 +17,12 @@ void NetworkSession::freshLink(bool asServer)
 {
     isServer_ = asServer;
     link_ = net::Link(settings_, write_);
+}
+
+void NetworkSession::newGame(Match& match)
+{
+    match_ = &match;
+    game_ = GameStage{.firstMove = game_.won ? FirstMove::Opponent : FirstMove::Us};
 }
 
 void NetworkSession::connectedAsServer()
@@ -33,10 +39,10 @@ void NetworkSession::connectedAsClient()
 net::Expected NetworkSession::expected() const
 {
     return {
-        .shot = inPlay_ && match_.opponentsMove(),
-        .result = awaitingResult_,
-        .ready = !inPlay_ && !match_.opponentsMove(),
-        .remain = lost_,
+        .shot = game_.inPlay && match_->opponentsMove(),
+        .result = game_.awaitingResult,
+        .ready = !game_.inPlay && !match_->opponentsMove(),
+        .remain = game_.lost,
     };
 }
 
@@ -67,15 +73,15 @@ Reaction NetworkSession::handle(const std::string& message)
     if (!command)
         return reaction::Defeated{};
     if (command->command == net::kCommandUser) {
-        match_.setOpponentName(net::decodeCp1252(command->body));
-        return reaction::PeerJoined{match_.opponentName()};
+        match_->setOpponentName(net::decodeCp1252(command->body));
+        return reaction::PeerJoined{match_->opponentName()};
     }
     if (command->command == net::kCommandShot)
         return handleShot(command->body);
     if (command->command == net::kCommandResult)
         return handleResult(command->body);
     if (command->command == net::kCommandInfo)
-        return handleInfo(command->body);
+        return command->body == net::kAgainBody ? handleAgain() : handleInfo(command->body);
     if (command->command == net::kCommandMessage)
         return reaction::ChatLine{net::decodeCp1252(command->body)};
     if (command->command == net::kCommandRemain)
@@ -85,31 +91,33 @@ Reaction NetworkSession::handle(const std::string& message)
 
 Reaction NetworkSession::handleShot(std::string_view body)
 {
-    if (!inPlay_ || !match_.opponentsMove())
+    if (!game_.inPlay || !match_->opponentsMove())
         return reaction::Ignored{}; // a shot out of turn is not answered
     const auto cell = net::parseShot(body);
     if (!cell)
         return reaction::Defeated{};
-    anyShotFired_ = true;
-    const model::ShotOutcome outcome = match_.shotAtUser(*cell).outcome;
+    game_.anyShotFired = true;
+    const model::ShotOutcome outcome = match_->shotAtUser(*cell).outcome;
     link_.send(net::resultText(outcome));
-    lost_ = outcome == model::ShotOutcome::Kayuk;
-    match_.passTurn();
+    game_.lost = outcome == model::ShotOutcome::Kayuk;
+    match_->passTurn();
     return reaction::OpponentFired{*cell, outcome};
 }
 
 Reaction NetworkSession::handleResult(std::string_view word)
 {
-    if (!awaitingResult_)
+    if (!game_.awaitingResult)
         return reaction::Ignored{};
     const auto outcome = net::parseResult(word);
     if (!outcome)
         return reaction::Ignored{}; // still waiting for a real answer
-    awaitingResult_ = false;
-    match_.recordAnswer(match_.lastShot(), *outcome);
-    if (*outcome == model::ShotOutcome::Kayuk)
-        link_.send(net::remainText(match_.ownFleet()));
-    return reaction::ShotAnswered{match_.lastShot(), *outcome};
+    game_.awaitingResult = false;
+    match_->recordAnswer(match_->lastShot(), *outcome);
+    if (*outcome == model::ShotOutcome::Kayuk) {
+        game_.won = true;
+        link_.send(net::remainText(match_->ownFleet()));
+    }
+    return reaction::ShotAnswered{match_->lastShot(), *outcome};
 }
 
 Reaction NetworkSession::handleInfo(std::string_view body)
@@ -117,31 +125,67 @@ Reaction NetworkSession::handleInfo(std::string_view body)
     if (body == net::kTiebreakBody) {
         // Both sides pressed Start before either heard the other, and each gave
         // the first move away; the client's notice lets the server take it.
-        if (isServer_ && inPlay_ && !match_.yourMove() && !anyShotFired_) {
-            match_.passTurn();
+        if (game_.firstMove == FirstMove::ReadySecond && isServer_ && game_.inPlay && !match_->yourMove() &&
+            !game_.anyShotFired) {
+            match_->passTurn();
             return reaction::TurnPassed{};
         }
         return reaction::Ignored{};
     }
     // Each side is ready once, before play: a "Ready" in play would hand the move over.
-    if (body != net::kReadyBody || inPlay_)
+    if (body != net::kReadyBody || game_.inPlay)
         return reaction::Ignored{};
-    if (!match_.yourMove()) {
-        match_.setTurn(false, true);
+    if (!match_->yourMove()) {
+        match_->setTurn(false, true);
         return reaction::OpponentReady{};
     }
-    // We pressed Start first: the opponent, ready second, moves first.
-    inPlay_ = true;
-    match_.setTurn(false, true);
-    if (!isServer_)
+    // We pressed Start first.
+    beginPlay();
+    if (game_.firstMove == FirstMove::ReadySecond && !isServer_)
         link_.send(net::kInfoTiebreak);
     return reaction::PlayBegins{};
 }
 
+void NetworkSession::beginPlay()
+{
+    game_.inPlay = true;
+    // Called when the side ready second has just become ready. In the first
+    // game on a connection whoever is ready second moves first: the opponent
+    // if we were first, and we if the opponent was.
+    const bool opponentReadyFirst = match_->opponentsMove();
+    const bool ours = game_.firstMove == FirstMove::ReadySecond ? opponentReadyFirst : game_.firstMove == FirstMove::Us;
+    match_->setTurn(ours, !ours);
+}
+
+bool NetworkSession::rematchPossible() const
+{
+    return link_.framing() && link_.peerFrames() && over();
+}
+
+bool NetworkSession::offerRematch()
+{
+    if (!rematchPossible() || game_.weAskedAgain)
+        return false;
+    game_.weAskedAgain = true;
+    link_.send(net::kInfoAgain);
+    return game_.peerAskedAgain;
+}
+
+Reaction NetworkSession::handleAgain()
+{
+    // Only a framing peer asks, and only once its game has ended; our side may
+    // still be showing its end, so the ask is kept until we answer.
+    if (!link_.peerFrames() || !over() || game_.peerAskedAgain)
+        return reaction::Ignored{};
+    game_.peerAskedAgain = true;
+    return game_.weAskedAgain ? Reaction{reaction::RematchAgreed{}} : Reaction{reaction::Ignored{}};
+}
+
 Reaction NetworkSession::handleRemain(std::string_view body)
 {
-    if (!lost_)
+    if (!game_.lost || game_.defeatShown)
         return reaction::Ignored{}; // only the answer to our own defeat ends the game this way
+    game_.defeatShown = true;
     reaction::Defeated defeat;
     for (const net::RemainEntry& entry : net::parseRemain(body).entries) {
         // Only ships the winner could have: on the board, of a length the fleet
@@ -168,24 +212,22 @@ void NetworkSession::introduce(const std::u32string& name)
 Readiness NetworkSession::start()
 {
     link_.send(net::kInfoReady);
-    if (match_.opponentsMove()) {
-        // The opponent was ready first: this side fires first.
-        inPlay_ = true;
-        match_.setTurn(true, false);
+    if (match_->opponentsMove()) {
+        beginPlay(); // the opponent was ready first
         return Readiness::PlayBegins;
     }
-    match_.setTurn(true, false); // we are ready; the opponent is not yet
+    match_->setTurn(true, false); // we are ready; the opponent is not yet
     return Readiness::OpponentWaits;
 }
 
 bool NetworkSession::fireAt(model::Cell cell)
 {
-    match_.aimAt(cell);
-    if (!match_.markShot(cell))
+    match_->aimAt(cell);
+    if (!match_->markShot(cell))
         return false;
-    match_.passTurn(); // the move passes before the shot leaves
-    anyShotFired_ = true;
-    awaitingResult_ = true;
+    match_->passTurn(); // the move passes before the shot leaves
+    game_.anyShotFired = true;
+    game_.awaitingResult = true;
     link_.send(net::shotText(cell.x, cell.y));
     return true;
 }

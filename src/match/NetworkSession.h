@@ -14,10 +14,16 @@ namespace match {
 // What Start did in a network game.
 enum class Readiness { OpponentWaits, PlayBegins };
 
+// Who fires first once both sides are ready. In the first game on a connection
+// the side ready second does; in a game after that, the loser of the one before,
+// which both sides know, so no race between the two Starts can change it.
+enum class FirstMove { ReadySecond, Us, Opponent };
+
 // A network game from this side: the stage of the session (handshake, names,
-// readiness, play, the end), what it accepts from the peer at this moment, what it
-// answers, and our end of the wire. Every message the peer sends is checked here
-// before it touches a board. Plays on a Match; knows nothing of sockets or windows.
+// readiness, play, the end, another game), what it accepts from the peer at this
+// moment, what it answers, and our end of the wire. Every message the peer sends is
+// checked here before it touches a board. Plays each game on a Match of its own;
+// the link and the names outlive the games. Knows nothing of sockets or windows.
 class NetworkSession {
 public:
     NetworkSession(Match& match, net::LinkSettings settings, net::Link::Write write);
@@ -27,6 +33,11 @@ public:
     void connectedAsServer();
     void connectedAsClient();
     bool isServer() const { return isServer_; }
+
+    // Another game on the same connection, with a fresh stage: nothing of the
+    // game before is carried over but the link, the names, who is server, and
+    // who lost, who fires first in the new game.
+    void newGame(Match& match);
 
     // Bytes from the peer, and the messages in them one at a time, each read
     // against the state the one before it left.
@@ -41,6 +52,14 @@ public:
     bool fireAt(model::Cell cell); // false: that cell was fired at before
     void chat(const std::u32string& line);
 
+    // Another game after this one: only between two programs that both frame
+    // (a standard peer never hears of it), and only once this game has ended
+    // by its rules. offerRematch says we want one; true when the peer had
+    // asked already, so that both want it. The peer's later ask is the
+    // reaction RematchAgreed.
+    bool rematchPossible() const;
+    bool offerRematch();
+
     // Keeping the wire alive: see net::Link.
     std::optional<net::Link::Clock> deliveryDue() const { return link_.deliveryDue(); }
     const net::LinkSettings& settings() const { return link_.settings(); }
@@ -49,10 +68,13 @@ public:
     bool peerGone(net::Link::Clock now) const { return link_.peerGone(now); }
 
     bool introduced() const { return introduced_; }
-    bool inPlay() const { return inPlay_; }
-    bool awaitingResult() const { return awaitingResult_; }
-    bool anyShotFired() const { return anyShotFired_; }
-    bool lost() const { return lost_; }
+    bool inPlay() const { return game_.inPlay; }
+    bool awaitingResult() const { return game_.awaitingResult; }
+    bool anyShotFired() const { return game_.anyShotFired; }
+    bool lost() const { return game_.lost; }
+    // The game has ended by its rules: our defeat answered with the winner's
+    // ships, or our shot answered as the last.
+    bool over() const { return game_.defeatShown || game_.won; }
 
 private:
     Reaction handle(const std::string& message);
@@ -60,22 +82,30 @@ private:
     Reaction handleResult(std::string_view body);
     Reaction handleInfo(std::string_view body);
     Reaction handleRemain(std::string_view body);
+    Reaction handleAgain();
     void freshLink(bool asServer);
+    void beginPlay();
 
-    Match& match_;
+    // One game's stage, made afresh for each game.
+    struct GameStage {
+        FirstMove firstMove = FirstMove::ReadySecond;
+        bool inPlay = false;
+        bool awaitingResult = false; // we wait for the answer to our shot
+        bool anyShotFired = false;   // by either side: the first-move tiebreak is void after one
+        bool lost = false;           // we answered our own defeat: only then may the winner's ships be shown
+        bool defeatShown = false;    // the winner's ships came
+        bool won = false;            // our shot was answered as the last
+        bool weAskedAgain = false;
+        bool peerAskedAgain = false;
+    };
+
+    Match* match_;
     net::LinkSettings settings_;
     net::Link::Write write_;
     net::Link link_;
-    // This side has given its name, play has begun, this side waits for the answer
-    // to its shot, a shot has been fired by either side (the first-move tiebreak is
-    // void after one), and this side has answered its own defeat (only then may the
-    // winner's ships be shown).
     bool isServer_ = false;
-    bool introduced_ = false;
-    bool inPlay_ = false;
-    bool awaitingResult_ = false;
-    bool anyShotFired_ = false;
-    bool lost_ = false;
+    bool introduced_ = false; // this side has given its name
+    GameStage game_;
 };
 
 } // namespace match

@@ -34,6 +34,7 @@ struct TurnPassed {};             // the first move goes to the server after all
 struct ChatLine {
     std::u32string text;
 };
+struct RematchAgreed {};          // both players want another game: it begins
 struct Defeated {                 // the game is lost; the winner's ships that still float, if it said
     std::vector<model::Ship> survivors;
 };
@@ -43,6 +44,6 @@ struct Defeated {                 // the game is lost; the winner's ships that s
 using Reaction = std::variant<reaction::Ignored, reaction::ClientArrived, reaction::ServerAnswered,
                               reaction::PeerJoined, reaction::OpponentFired, reaction::ShotAnswered,
                               reaction::OpponentReady, reaction::PlayBegins, reaction::TurnPassed,
-                              reaction::ChatLine, reaction::Defeated>;
+                              reaction::ChatLine, reaction::RematchAgreed, reaction::Defeated>;
 
 } // namespace match

@@ -31,10 +31,15 @@ inline constexpr std::string_view kInfoTiebreak = "Info:Tiebreak";
 // anything (see Framing.h). A peer that only knows the standard messages ignores it
 // as it ignores the tiebreak; its body does not begin with "Ready" either.
 inline constexpr std::string_view kInfoFrames = "Info:Frames";
+// "Another game?" once a game has ended, from a side whose player wants one; when
+// both have asked, a new game begins on the same connection. Framed, so never
+// sent to a peer that does not frame; its body does not begin with "Ready".
+inline constexpr std::string_view kInfoAgain = "Info:Again";
 // The Info bodies.
 inline constexpr std::string_view kReadyBody = kInfoReady.substr(kCommandInfo.size() + 1);
 inline constexpr std::string_view kTiebreakBody = kInfoTiebreak.substr(kCommandInfo.size() + 1);
 inline constexpr std::string_view kFramesBody = kInfoFrames.substr(kCommandInfo.size() + 1);
+inline constexpr std::string_view kAgainBody = kInfoAgain.substr(kCommandInfo.size() + 1);
 
 // Message texts as the sender writes them. The bytes are Windows-1252: names and
 // chat lines are encoded (encodeCp1252) before they come here.

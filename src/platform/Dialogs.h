@@ -17,6 +17,8 @@ public:
     virtual void message(const QString& text) = 0;
     // The typed text, or an empty text when cancelled.
     virtual QString input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // A question with Yes (the default) and No; closing the box is No.
+    virtual bool ask(const QString& text) = 0;
 };
 
 class WidgetDialogs final : public Dialogs {
@@ -25,6 +27,7 @@ public:
     void setParentWindow(QWidget* parent) { parent_ = parent; }
     void message(const QString& text) override;
     QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool ask(const QString& text) override;
 
 private:
     QWidget* parent_;

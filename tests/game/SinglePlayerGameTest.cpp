@@ -276,3 +276,77 @@ TEST_F(SinglePlayerGame, ClosingTheWindowWhileABoxIsOpenRunsNoFurtherGameLogic)
                                    ui.explosionTimer, ui.waitingDotsTimer})
         EXPECT_FALSE(timer->enabled());
 }
+
+// A won game, another asked for: the second starts clean, as the first did, with
+// a new computer fleet; it is lost, and no third is wanted.
+TEST_F(SinglePlayerGame, TwoGamesInARowTheSecondStartsClean)
+{
+    fakes.dialogs.replies = {true};
+    const model::Grid firstFleet = window.match().computerGrid();
+    driver.fireAt(0, 0); // a burning cell or a miss on the own board, and a radar sweep, to be gone after
+    driver.finishShotAnimation();
+    driver.shootInTurn(computerCells(true));
+    ASSERT_EQ(fakes.dialogs.questions.size(), 1);
+    const int shots = fakes.dialogs.questions.front().contains("You fired 21 shots") ? 21 : 20;
+    EXPECT_EQ(fakes.dialogs.questions.front(), "You fired " + QString::number(shots) + " shots and hit 20 (" +
+                                                   QString::number((2000 + shots / 2) / shots) +
+                                                   "%).\r\nGames against Computer: 1 won, 0 lost.\r\n\r\nPlay again?");
+    EXPECT_EQ(fakes.quits, 0);
+
+    // Placement, as when the first game began.
+    EXPECT_FALSE(ui.shipChooser->isHidden());
+    EXPECT_FALSE(ui.startButton->isHidden());
+    EXPECT_FALSE(ui.startButton->isEnabled());
+    EXPECT_TRUE(ui.opponentBoardPanel->isHidden());
+    EXPECT_TRUE(ui.bigShip->isHidden());
+    EXPECT_TRUE(ui.radar->isHidden());
+    EXPECT_TRUE(ui.chatInput->isHidden());
+    EXPECT_TRUE(ui.battleshipChoice->isChecked());
+    for (QLabel* counter : {ui.battleshipsLeft, ui.cruisersLeft, ui.submarinesLeft, ui.destroyersLeft})
+        EXPECT_NE(counter->text(), "0 left");
+    EXPECT_EQ(ui.destroyersLeft->text(), "4 left");
+    EXPECT_EQ(ui.statusLine->text(), "Status of the game:");
+    for (platform::Timer* timer : {ui.blinkTimer, ui.radarTimer, ui.splashTimer, ui.fireTimer, ui.explosionTimer})
+        EXPECT_FALSE(timer->enabled());
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            EXPECT_EQ(driver.cell(ui.ownBoard, x, y), pictures.tile) << x << "," << y;
+    EXPECT_EQ(window.match().shotsFired(), 0);
+    EXPECT_FALSE(window.match().yourMove());
+    bool sameFleet = true;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            sameFleet = sameFleet && window.match().computerGrid().at(x, y) == firstFleet.at(x, y);
+    EXPECT_FALSE(sameFleet) << "a new computer fleet";
+    EXPECT_EQ(ui.scoreLabel->text(), "Won 1, lost 0");
+    EXPECT_FALSE(ui.scoreLabel->isHidden());
+
+    // The second game plays as the first, and is lost.
+    driver.placeFleet();
+    ASSERT_TRUE(ui.startButton->isEnabled());
+    ui.startButton->click();
+    ASSERT_TRUE(ui.opponentBoardTakesShots());
+    EXPECT_EQ(ui.statusLine->text(), "It is your turn!");
+    EXPECT_TRUE(ui.radarTimer->enabled());
+    driver.shootInTurn(driver.shotsTheComputerOutlasts());
+    EXPECT_EQ(fakes.dialogs.messages.back(), "You have been defeated by Computer\r\nYou Suck!");
+    ASSERT_EQ(fakes.dialogs.questions.size(), 2);
+    EXPECT_TRUE(fakes.dialogs.questions.back().endsWith("Games against Computer: 1 won, 1 lost.\r\n\r\nPlay again?"));
+    EXPECT_EQ(ui.scoreLabel->text(), "Won 1, lost 1");
+    EXPECT_EQ(fakes.quits, 1);
+}
+
+TEST_F(SinglePlayerGame, ClosingTheWindowWhileAskedForAnotherGameEndsTheProgram)
+{
+    fakes.dialogs.replies = {true};
+    fakes.dialogs.whileOpen = [&](const QString& text) {
+        if (text.endsWith("Play again?"))
+            window.close();
+    };
+    driver.shootInTurn(computerCells(true));
+    EXPECT_EQ(fakes.dialogs.questions.size(), 1);
+    EXPECT_EQ(fakes.quits, 1);
+    EXPECT_TRUE(ui.shipChooser->isHidden()) << "no second game";
+    for (platform::Timer* timer : {ui.blinkTimer, ui.radarTimer, ui.fireTimer, ui.explosionTimer})
+        EXPECT_FALSE(timer->enabled());
+}

@@ -231,34 +231,114 @@ TEST_F(Session, AWholeGameEndsWithTheWinnersShipsShownToTheLoser)
 
 // What the peer lists after our defeat is drawn on our board: only ships that
 // could be the winner's are taken, at most a fleet of them.
-TEST_F(Session, TheWinnersListKeepsOnlyShipsOnTheBoard)
+struct WinnersListCase {
+    const char* name;
+    std::string body;
+    std::size_t kept;
+};
+
+std::string elevenShips()
 {
-    struct Case {
-        const char* what;
-        std::string body;
-        std::size_t kept;
-    };
     std::string eleven;
     for (int k = 0; k < 11; ++k)
         eleven += (k ? ":" : "") + std::to_string(k % 10) + ",0,40,1";
-    const Case cases[] = {
-        {"both directions, the longest ship", "0,0,39,4:9,6,40,4", 2},
-        {"a head off the board", "10,0,39,1:-1,0,39,1:0,10,40,1", 0},
-        {"a ship running off the board", "7,0,39,4:0,7,40,4", 0},
-        {"lengths the fleet has not", "0,0,39,0:0,0,39,5:0,0,39,32767", 0},
-        {"an unknown direction", "0,0,41,2", 0},
-        {"more ships than a fleet", eleven, 10},
-        {"the good among the bad", "0,0,39,32767:3,3,40,2", 1},
-    };
+    return eleven;
+}
+
+class WinnersList : public Session, public ::testing::WithParamInterface<WinnersListCase> {};
+
+TEST_P(WinnersList, KeepsOnlyShipsOnTheBoard)
+{
     ASSERT_NO_FATAL_FAILURE(clientWins());
-    ASSERT_TRUE(std::holds_alternative<Defeated>(deliverOne(client, server))); // the real list
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        client.written = "Remain:" + c.body + std::string(1, net::kEndOfMessage);
-        const Reaction end = deliverOne(client, server);
-        ASSERT_TRUE(std::holds_alternative<Defeated>(end));
-        EXPECT_EQ(std::get<Defeated>(end).survivors.size(), c.kept);
+    client.written = "Remain:" + GetParam().body + std::string(1, net::kEndOfMessage);
+    const Reaction end = deliverOne(client, server);
+    ASSERT_TRUE(std::holds_alternative<Defeated>(end));
+    EXPECT_EQ(std::get<Defeated>(end).survivors.size(), GetParam().kept);
+    // One list ends the game; a second is not drawn.
+    client.written = "Remain:0,0,39,1" + std::string(1, net::kEndOfMessage);
+    EXPECT_TRUE(std::holds_alternative<Ignored>(deliverOne(client, server)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, WinnersList,
+    ::testing::Values(WinnersListCase{"BothDirectionsTheLongestShip", "0,0,39,4:9,6,40,4", 2},
+                      WinnersListCase{"AHeadOffTheBoard", "10,0,39,1:-1,0,39,1:0,10,40,1", 0},
+                      WinnersListCase{"AShipRunningOffTheBoard", "7,0,39,4:0,7,40,4", 0},
+                      WinnersListCase{"LengthsTheFleetHasNot", "0,0,39,0:0,0,39,5:0,0,39,32767", 0},
+                      WinnersListCase{"AnUnknownDirection", "0,0,41,2", 0},
+                      WinnersListCase{"MoreShipsThanAFleet", elevenShips(), 10},
+                      WinnersListCase{"TheGoodAmongTheBad", "0,0,39,32767:3,3,40,2", 1}),
+    [](const ::testing::TestParamInfo<WinnersListCase>& info) { return std::string(info.param.name); });
+
+// After a game by the rules, another on the same connection once both have
+// asked, whichever asks first: a fresh stage on fresh matches.
+class Rematch : public Session {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(clientWins());
+        ASSERT_TRUE(std::holds_alternative<Defeated>(deliverOne(client, server)));
+        ASSERT_TRUE(server.session.over() && client.session.over());
+        EXPECT_FALSE(server.session.offerRematch()); // the winner has not asked yet
+        EXPECT_TRUE(std::holds_alternative<Ignored>(deliverOne(server, client)));
+        EXPECT_TRUE(client.session.offerRematch());
+        EXPECT_TRUE(std::holds_alternative<RematchAgreed>(deliverOne(client, server)));
+        server.session.newGame(serverGame);
+        client.session.newGame(clientGame);
+        EXPECT_FALSE(server.session.over() || server.session.inPlay() || server.session.anyShotFired());
+        testing_support::placeFleet(serverGame);
+        testing_support::placeFleet(clientGame);
     }
+    match::Match serverGame{server.random}, clientGame{client.random};
+};
+
+// The loser of the game before fires first: ready first, where the first game
+// gave the move away, and ready at the same moment, without a tiebreak.
+TEST_F(Rematch, TheLoserFiresFirstWhenReadyFirst)
+{
+    EXPECT_EQ(server.session.start(), match::Readiness::OpponentWaits);
+    EXPECT_TRUE(std::holds_alternative<OpponentReady>(deliverOne(server, client)));
+    EXPECT_EQ(client.session.start(), match::Readiness::PlayBegins);
+    EXPECT_TRUE(std::holds_alternative<PlayBegins>(deliverOne(client, server)));
+    EXPECT_TRUE(serverGame.yourMove());
+    EXPECT_FALSE(clientGame.yourMove());
+}
+
+TEST_F(Rematch, TheLoserFiresFirstWhenBothAreReadyAtOnce)
+{
+    EXPECT_EQ(server.session.start(), match::Readiness::OpponentWaits);
+    EXPECT_EQ(client.session.start(), match::Readiness::OpponentWaits);
+    EXPECT_TRUE(std::holds_alternative<PlayBegins>(deliverOne(client, server)));
+    EXPECT_TRUE(std::holds_alternative<PlayBegins>(deliverOne(server, client)));
+    EXPECT_EQ(server.written + client.written, ""); // no tiebreak
+    EXPECT_TRUE(serverGame.yourMove());
+    EXPECT_FALSE(clientGame.yourMove());
+    ASSERT_TRUE(server.session.fireAt({0, 0}));
+    EXPECT_TRUE(std::holds_alternative<OpponentFired>(deliverOne(server, client)));
+}
+
+// Another game is only for two framing programs whose game ended by its rules.
+TEST_F(Session, AnotherGameIsNeverOfferedOutsideItsMoment)
+{
+    handshake();
+    EXPECT_FALSE(client.session.rematchPossible()); // the game has not ended
+    EXPECT_FALSE(client.session.offerRematch());
+    EXPECT_EQ(client.written, "");
+    client.written = std::string(net::kInfoAgain) + net::kEndOfMessage;
+    EXPECT_TRUE(std::holds_alternative<Ignored>(deliverOne(client, server)));
+}
+
+TEST(StandardPeerSession, NeverHearsOfAnotherGame)
+{
+    platform::ClockRandom random;
+    match::Match game{random};
+    std::string written;
+    match::NetworkSession standard(game, net::LinkSettings{.framing = false},
+                                   [&](std::string bytes, net::Pacing) { written += bytes; });
+    standard.connectedAsServer();
+    EXPECT_FALSE(standard.rematchPossible());
+    EXPECT_FALSE(standard.offerRematch());
+    EXPECT_EQ(written, "");
 }
 
 TEST_F(Session, ChatLinesAndNamesAreDecodedFromTheWire)

@@ -13,6 +13,7 @@ using testing_support::ConnectedPair;
 using testing_support::eventually;
 using testing_support::fire;
 using testing_support::Player;
+using testing_support::WindowDriver;
 
 namespace {
 
@@ -56,12 +57,37 @@ TEST(NetworkGame, HandshakeNamesAndBoards)
     }
 }
 
-TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
+// `loser` ready first, then `winner`, who sinks the other's fleet, which only
+// ever hits water. The side ready second fires first in a first game; the loser
+// of the game before in a later one, `loserFiresFirst` here.
+void playToTheEnd(Player& winner, Player& loser, bool loserFiresFirst)
+{
+    loser.start();
+    ASSERT_TRUE(eventually([&] { return winner.window.match().opponentsMove(); }));
+    winner.start();
+    ASSERT_TRUE(eventually([&] { return winner.ui.opponentBoardTakesShots() || loser.ui.opponentBoardTakesShots(); }));
+    EXPECT_EQ(loser.ui.opponentBoardTakesShots(), loserFiresFirst);
+    if (loser.ui.opponentBoardTakesShots())
+        fire(loser, winner, waterCells(winner.window).front());
+    const std::vector<model::Cell> targets = shipCells(loser.window);
+    const std::vector<model::Cell> misses = waterCells(winner.window);
+    const auto questions = [](Player& player) { return player.fakes.dialogs.questions.size(); };
+    const auto asked = questions(winner) + questions(loser);
+    for (std::size_t turn = 0; turn < targets.size(); ++turn) {
+        fire(winner, loser, targets[turn]);
+        if (questions(winner) + questions(loser) > asked || winner.ended() || loser.ended())
+            break;
+        fire(loser, winner, misses[turn + 1]);
+    }
+}
+
+TEST(NetworkGame, AWholeGameWithChatToTheLosersNoAndTheWinnersQuitMessage)
 {
     ConnectedPair pair;
     ASSERT_TRUE(pair.fleetsPlaced());
     Player& server = *pair.server;
     Player& client = *pair.client;
+    client.fakes.dialogs.replies = {true}; // the winner wants another game, the loser not
 
     // The server is ready first; the client, pressing Start second, moves first.
     server.start();
@@ -86,7 +112,7 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
     const std::vector<model::Cell> misses = waterCells(client.window);
     for (std::size_t turn = 0; turn < targets.size(); ++turn) {
         fire(client, server, targets[turn]);
-        if (client.ended() || server.ended())
+        if (client.ended() || server.ended() || client.window.session().over())
             break;
         fire(server, client, misses[turn]);
     }
@@ -94,12 +120,56 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersExitAndTheWinnersQuitMessage)
     ASSERT_TRUE(eventually([&] { return server.ended() && client.ended(); }));
 
     EXPECT_EQ(server.fakes.dialogs.messages.back(), "You have been defeated by Ben\r\nYou Suck!");
+    EXPECT_EQ(server.fakes.dialogs.questions,
+              QStringList{"You fired 19 shots and hit 0 (0%).\r\nGames against Ben: 0 won, 1 lost.\r\n\r\nPlay again?"});
     EXPECT_EQ(client.fakes.dialogs.messages.count("You sunk Anna's ship"), 10);
     EXPECT_TRUE(client.fakes.dialogs.messages.contains("You have defeated Anna\r\nGreat Job!"));
+    EXPECT_EQ(client.fakes.dialogs.questions,
+              QStringList{"You fired 20 shots and hit 20 (100%).\r\nGames against Anna: 1 won, 0 lost.\r\n\r\nPlay again?"});
     EXPECT_EQ(client.fakes.dialogs.messages.back(), "Anna has quit his game!");
     // The loser was shown where the winner's ships were.
     for (const model::Cell& cell : shipCells(client.window))
         EXPECT_NE(server.ui.opponentBoard->shown().copy(30 * cell.x, 30 * cell.y, 30, 30), gfx::PictureSet::shared().tile);
     EXPECT_TRUE(server.fakes.sound.played.contains("miss.wav"));
     EXPECT_TRUE(client.fakes.sound.played.contains("sunk.wav"));
+}
+
+// Both want another game: it begins on the same connection with the same names,
+// clean, and the loser of the first fires first, though ready first. In the
+// second the winner says no, and the loser, who wanted a third, is told it quit.
+TEST(NetworkGame, TwoGamesInARowOnOneConnection)
+{
+    ConnectedPair pair;
+    ASSERT_TRUE(pair.fleetsPlaced());
+    Player& server = *pair.server;
+    Player& client = *pair.client;
+    server.fakes.dialogs.replies = {true, true};
+    client.fakes.dialogs.replies = {true};
+
+    ASSERT_NO_FATAL_FAILURE(playToTheEnd(client, server, false));
+    ASSERT_TRUE(eventually([&] { return !server.ui.shipChooser->isHidden() && !client.ui.shipChooser->isHidden(); }));
+    for (Player* player : {&server, &client}) {
+        SCOPED_TRACE(player == &server ? "server" : "client");
+        EXPECT_FALSE(player->ended());
+        EXPECT_TRUE(player->ui.opponentBoardPanel->isHidden());
+        EXPECT_FALSE(player->ui.startButton->isEnabled());
+        EXPECT_EQ(player->ui.statusLine->text(), "Status of the game:");
+        EXPECT_EQ(player->window.match().shipsLeft(4), 1);
+        EXPECT_EQ(player->window.match().shotsFired(), 0);
+        EXPECT_FALSE(player->ui.fireTimer->enabled() || player->ui.explosionTimer->enabled());
+        EXPECT_EQ(WindowDriver::cell(player->ui.ownBoard, 0, 0), gfx::PictureSet::shared().tile);
+        EXPECT_EQ(player->window.focusWidget(), player->ui.ownBoard);
+    }
+    EXPECT_EQ(testing_support::opponentName(server.window), "Ben");
+    EXPECT_EQ(client.ui.scoreLabel->text(), "Won 1, lost 0");
+    EXPECT_EQ(server.ui.scoreLabel->text(), "Won 0, lost 1");
+
+    server.driver.placeFleet();
+    client.driver.placeFleet();
+    ASSERT_NO_FATAL_FAILURE(playToTheEnd(client, server, true));
+    ASSERT_TRUE(eventually([&] { return server.ended() && client.ended(); }));
+    EXPECT_EQ(server.fakes.dialogs.questions.size(), 2);
+    EXPECT_EQ(server.fakes.dialogs.messages.back(), "Ben has quit his game!");
+    EXPECT_EQ(client.ui.scoreLabel->text(), "Won 2, lost 0");
+    EXPECT_TRUE(server.fakes.dialogs.questions.back().contains("Games against Ben: 0 won, 2 lost."));
 }

@@ -32,7 +32,12 @@ TEST_P(WindowOnTheWire, LosingAnswersEveryShotWithItsResultWord)
 
     match.peer.send("Remain:5,5,39,1:0,0,40,4");
     ASSERT_TRUE(eventually([&] { return match.player.ended(); }));
-    EXPECT_EQ(match.boxes().back(), "You have been defeated by Rex\r\nYou Suck!");
+    // The defeat, then what the game came to; no question: a standard peer knows no second game.
+    EXPECT_EQ(match.boxes().mid(match.boxes().size() - 2),
+              (QStringList{"You have been defeated by Rex\r\nYou Suck!",
+                           "You fired " + QString::number(windowShots) + " shots and hit 0 (0%).\r\n"
+                           "Games against Rex: 0 won, 1 lost."}));
+    EXPECT_TRUE(match.player.fakes.dialogs.questions.isEmpty());
     EXPECT_TRUE(match.peer.droppedByWindow());
     EXPECT_EQ(match.peer.unread(), "") << "nothing after the last answer";
 }
@@ -85,7 +90,11 @@ TEST_P(WinningWindow, ListsItsShipsAfloatInSlotOrderAndWaitsForTheLoserToGo)
     ASSERT_TRUE(match.peer.receives("Shot:9,9"));
     match.peer.send("Result:Kayuk");
     ASSERT_TRUE(match.peer.receives(GetParam().remain));
-    EXPECT_EQ(match.boxes().mid(1), (QStringList{"You sunk Rex's ship", "You have defeated Rex\r\nGreat Job!"}));
+    const QString shots = QString::number(windowShots + 1);
+    EXPECT_EQ(match.boxes().mid(1), (QStringList{"You sunk Rex's ship", "You have defeated Rex\r\nGreat Job!",
+                                                 "You fired " + shots + " shots and hit " + shots +
+                                                     " (100%).\r\nGames against Rex: 1 won, 0 lost."}));
+    EXPECT_TRUE(match.player.fakes.dialogs.questions.isEmpty());
     EXPECT_TRUE(match.peer.staysQuiet());
     EXPECT_FALSE(match.player.ended()) << "the winner stays until the loser goes";
 

@@ -4,7 +4,9 @@
 // soon as the move is theirs, so animations overlap as with a fast opponent.
 // Nothing may be lost, misread or left waiting.
 //
-// HARROWTIDE_SOAK_SEED replays a run; HARROWTIDE_SOAK_GAMES sets the games a mode.
+// Two framing programs play two games in a row on each connection.
+//
+// HARROWTIDE_SOAK_SEED replays a run; HARROWTIDE_SOAK_GAMES sets the connections a mode.
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -52,12 +54,31 @@ struct SoakPlayer {
         targets.insert(targets.end(), water.begin(), water.begin() + 10);
         std::shuffle(targets.begin(), targets.end(), random);
         targets.insert(targets.end(), water.begin() + 10, water.end());
-        // A box left open a while makes the window read late, all at once.
+        // A box left open a while makes the window read late, all at once. The
+        // box that sums a game up comes before anything of the next.
         player.fakes.dialogs.whileOpen = [this](const QString& text) {
             if (text.startsWith("You sunk"))
                 QTest::qWait(std::uniform_int_distribution(0, 100)(this->random));
+            if (text.contains("Games against"))
+                ends.push_back(GameEnd::of(window()));
         };
     }
+
+    // What a game left on this side when it ended.
+    struct GameEnd {
+        model::Grid shots; // 1 where this side fired
+        model::Grid own;
+        bool lost = false;
+
+        static GameEnd of(const game::MainWindow& window)
+        {
+            GameEnd end{{}, window.match().ownGrid(), window.session().lost()};
+            for (int x = 0; x < 10; ++x)
+                for (int y = 0; y < 10; ++y)
+                    end.shots.set(x, y, window.match().firedAt({x, y}) ? 1 : 0);
+            return end;
+        }
+    };
 
     static bool isShipCell(int x, int y)
     {
@@ -107,7 +128,8 @@ struct SoakPlayer {
     std::mt19937 random;
     std::vector<model::Cell> targets;
     QStringList said;
-    int shots = 0;
+    int shots = 0; // this game
+    std::vector<GameEnd> ends;
 };
 
 struct Tally {
@@ -149,12 +171,12 @@ void compareChat(const QStringList& said, const QStringList& heard, Tally& tally
 }
 
 // Every shot of the shooter landed on the target's board, and no other did.
-void compareShots(SoakPlayer& shooter, SoakPlayer& target, Tally& tally)
+void compareShots(const SoakPlayer::GameEnd& shooter, const SoakPlayer::GameEnd& target, Tally& tally)
 {
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y) {
-            const bool fired = shooter.window().match().firedAt({x, y});
-            const bool hitThere = target.window().match().ownGrid().at(x, y) > 4;
+            const bool fired = shooter.shots.at(x, y) != 0;
+            const bool hitThere = target.own.at(x, y) > 4;
             if (SoakPlayer::isShipCell(x, y) && fired != hitThere) {
                 ++tally.misread;
                 ADD_FAILURE() << "cell " << x << "," << y << (fired ? " fired at but not hit" : " hit but not fired at");
@@ -164,30 +186,13 @@ void compareShots(SoakPlayer& shooter, SoakPlayer& target, Tally& tally)
 
 enum class Mode { Framed, StandardPeer, Silence };
 
-// Plays one game; returns when both programs have ended or nothing moved for long.
-void playGame(Mode mode, std::uint32_t seed, Tally& tally)
+// Places both fleets and presses Start on both sides, in a random order.
+void startGame(SoakPlayer& server, SoakPlayer& client, std::mt19937& random)
 {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (HARROWTIDE_SOAK_SEED replays the run)");
-    std::mt19937 random(seed);
-    // A silence limit with room for a busy machine that stalls the whole process a while.
-    const net::LinkSettings framing{.heartbeat = 200ms, .silenceLimit = 2000ms};
-    net::LinkSettings standard = framing;
-    standard.framing = false;
-    // The standard-only side is the client or the server, by turns.
-    const bool standardServer = mode == Mode::StandardPeer && seed % 2 == 0;
-    const bool standardClient = mode == Mode::StandardPeer && !standardServer;
-    // Holds stay well under the quiet time after which a standard peer's free text
-    // is taken as whole.
-    const quint16 port = freePort();
-    ChaosProxy path(port, seed, 60);
-    SoakPlayer server("Anna", port, standardServer ? standard : framing, seed * 3 + 1);
-    SoakPlayer client("Ben", path.port(), standardClient ? standard : framing, seed * 3 + 2);
-    server.player.serve();
-    client.player.join();
-
+    // After a game, each side's next begins when it hears the other wants one too.
     ASSERT_TRUE(eventually([&] {
-        return server.window().match().opponentName() == U"Ben" && client.window().match().opponentName() == U"Anna";
-    }, 10000)) << "names";
+        return !server.player.ui.shipChooser->isHidden() && !client.player.ui.shipChooser->isHidden();
+    }, 10000)) << "placement";
     server.player.driver.placeFleet();
     client.player.driver.placeFleet();
     server.chat("ready when you are? Info:Ready?");
@@ -204,60 +209,114 @@ void playGame(Mode mode, std::uint32_t seed, Tally& tally)
         ASSERT_TRUE(eventually([&] { return server.window().match().opponentsMove(); }));
         server.player.start();
     }
+}
 
-    if (mode == Mode::Silence) {
-        ASSERT_TRUE(eventually([&] { return server.hasTheMove() || client.hasTheMove(); }, 10000));
-        path.silenceServerToClient();
-        ASSERT_TRUE(eventually([&] { return server.player.ended() && client.player.ended(); }, 10000))
-            << "the heartbeat ends both games";
-        EXPECT_EQ(client.player.fakes.dialogs.messages.back(), "Anna has quit his game!");
-        EXPECT_EQ(server.player.fakes.dialogs.messages.back(), "Ben has quit his game!");
-        ++tally.games;
-        return;
-    }
-
+// Both sides fire as soon as they have the move, until both have seen the game
+// end or nothing moved for long.
+void playToTheEnd(SoakPlayer& server, SoakPlayer& client, std::size_t game, Tally& tally)
+{
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     auto progress = [&] { return server.shots + client.shots; };
+    auto ended = [game](SoakPlayer& side) { return side.ends.size() > game || side.player.ended(); };
     int lastProgress = progress();
-    while (!(server.player.ended() && client.player.ended())) {
+    while (!(ended(server) && ended(client))) {
         for (SoakPlayer* side : {&server, &client})
-            if (side->hasTheMove())
+            if (!ended(*side) && side->hasTheMove())
                 side->move();
         QTest::qWait(1);
-        if (progress() != lastProgress || server.player.ended() || client.player.ended()) {
+        if (progress() != lastProgress || ended(server) || ended(client)) {
             lastProgress = progress();
             sinceProgress.restart();
         } else if (sinceProgress.elapsed() > 5000) {
             ++tally.stalls;
             ADD_FAILURE() << "stalled after " << server.shots << " + " << client.shots << " shots";
-            break;
+            return;
         }
     }
-    tally.add(path.figures());
-    ++tally.games;
+}
 
-    SoakPlayer& loser = server.window().session().lost() ? server : client;
-    SoakPlayer& winner = &loser == &server ? client : server;
-    EXPECT_TRUE(loser.window().session().lost()) << "one side lost";
-    EXPECT_EQ(loser.player.fakes.dialogs.messages.back(),
-              "You have been defeated by " + opponentName(loser.window()) + "\r\nYou Suck!");
-    // The loser may close before the winner's last box: the quit box then comes first.
-    EXPECT_TRUE(winner.player.fakes.dialogs.messages.contains("You sunk " + opponentName(winner.window()) + "'s ship"));
-    EXPECT_EQ(winner.player.fakes.dialogs.messages.back(), opponentName(winner.window()) + " has quit his game!");
+// Plays whole games on one connection, two between framing programs (both want
+// a second, then neither a third) and one with a standard peer; returns when
+// both programs have ended or nothing moved for long.
+void playGames(Mode mode, std::uint32_t seed, Tally& tally)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (HARROWTIDE_SOAK_SEED replays the run)");
+    std::mt19937 random(seed);
+    // A silence limit with room for a busy machine that stalls the whole process a while.
+    const net::LinkSettings framing{.heartbeat = 200ms, .silenceLimit = 2000ms};
+    net::LinkSettings standard = framing;
+    standard.framing = false;
+    // The standard-only side is the client or the server, by turns.
+    const bool standardServer = mode == Mode::StandardPeer && seed % 2 == 0;
+    const bool standardClient = mode == Mode::StandardPeer && !standardServer;
+    // Holds stay well under the quiet time after which a standard peer's free text
+    // is taken as whole.
+    const quint16 port = freePort();
+    ChaosProxy path(port, seed, 60);
+    SoakPlayer server("Anna", port, standardServer ? standard : framing, seed * 3 + 1);
+    SoakPlayer client("Ben", path.port(), standardClient ? standard : framing, seed * 3 + 2);
+    const std::size_t games = mode == Mode::Framed ? 2 : 1;
+    for (SoakPlayer* side : {&server, &client})
+        side->player.fakes.dialogs.replies.assign(games - 1, true);
+    server.player.serve();
+    client.player.join();
+
+    ASSERT_TRUE(eventually([&] {
+        return server.window().match().opponentName() == U"Ben" && client.window().match().opponentName() == U"Anna";
+    }, 10000)) << "names";
+
+    for (std::size_t game = 0; game < games; ++game) {
+        ASSERT_NO_FATAL_FAILURE(startGame(server, client, random));
+        if (mode == Mode::Silence) {
+            ASSERT_TRUE(eventually([&] { return server.hasTheMove() || client.hasTheMove(); }, 10000));
+            path.silenceServerToClient();
+            ASSERT_TRUE(eventually([&] { return server.player.ended() && client.player.ended(); }, 10000))
+                << "the heartbeat ends both games";
+            EXPECT_EQ(client.player.fakes.dialogs.messages.back(), "Anna has quit his game!");
+            EXPECT_EQ(server.player.fakes.dialogs.messages.back(), "Ben has quit his game!");
+            ++tally.games;
+            return;
+        }
+        playToTheEnd(server, client, game, tally);
+        ++tally.games;
+        // The loser who declines another game may close before the winner's
+        // last box: the winner is then told it quit, and that was its end.
+        const bool lastGame = game + 1 == games;
+        const auto toldOfQuit = [&](SoakPlayer& side) {
+            return lastGame && side.player.ended() &&
+                   side.player.fakes.dialogs.messages.back() == opponentName(side.window()) + " has quit his game!";
+        };
+        ASSERT_TRUE((server.ends.size() > game || toldOfQuit(server)) && (client.ends.size() > game || toldOfQuit(client)))
+            << "both saw game " << game << " end";
+        if (server.ends.size() > game && client.ends.size() > game) {
+            const SoakPlayer::GameEnd& serverEnd = server.ends[game];
+            const SoakPlayer::GameEnd& clientEnd = client.ends[game];
+            EXPECT_NE(serverEnd.lost, clientEnd.lost) << "one side lost";
+            compareShots(serverEnd, clientEnd, tally);
+            compareShots(clientEnd, serverEnd, tally);
+            SoakPlayer& loser = serverEnd.lost ? server : client;
+            EXPECT_EQ(loser.player.fakes.dialogs.messages.count("You have been defeated by " +
+                                                                opponentName(loser.window()) + "\r\nYou Suck!"),
+                      std::count_if(loser.ends.begin(), loser.ends.begin() + qsizetype(game) + 1,
+                                    [](const SoakPlayer::GameEnd& end) { return end.lost; }));
+        }
+        // Chat lines, shots, their answers, readiness and the winner's list.
+        tally.messages += 2L * (server.shots + client.shots) + 3;
+        server.shots = client.shots = 0;
+    }
+    ASSERT_TRUE(eventually([&] { return server.player.ended() && client.player.ended(); }, 10000));
+    tally.add(path.figures());
     compareChat(server.said, client.heard("Anna"), tally);
     compareChat(client.said, server.heard("Ben"), tally);
-    compareShots(server, client, tally);
-    compareShots(client, server, tally);
-    // Chat lines, shots, their answers, names, readiness and the winner's list.
-    tally.messages += server.said.size() + client.said.size() + 2L * (server.shots + client.shots) + 5;
+    tally.messages += server.said.size() + client.said.size() + 2; // and the names
 }
 
 void soak(Mode mode, const char* name, int games)
 {
     Tally tally;
     for (int game = 0; game < games && !::testing::Test::HasFatalFailure(); ++game)
-        playGame(mode, baseSeed() + std::uint32_t(game), tally);
+        playGames(mode, baseSeed() + std::uint32_t(game), tally);
     tally.print(name);
     EXPECT_EQ(tally.lost, 0);
     EXPECT_EQ(tally.misread, 0);

@@ -16,7 +16,7 @@
 
 namespace testing_support {
 
-// Records every box; answers input boxes from a script.
+// Records every box; answers input boxes and questions from a script.
 // An optional hook runs while a box is "open", as a nested event loop would.
 class ScriptedDialogs final : public platform::Dialogs {
 public:
@@ -36,10 +36,24 @@ public:
         return answer;
     }
 
+    bool ask(const QString& text) override
+    {
+        questions.push_back(text);
+        if (whileOpen)
+            whileOpen(text);
+        if (replies.empty())
+            return false; // No, as closing the box gives
+        const bool reply = replies.front();
+        replies.pop_front();
+        return reply;
+    }
+
     QStringList messages;
     QStringList prompts;
+    QStringList questions;
     std::deque<QString> answers;
     QString whenScriptEnds; // the answer after the script: empty, as Cancel gives
+    std::deque<bool> replies;
     std::function<void(const QString&)> whileOpen;
 };
 

@@ -71,6 +71,7 @@ struct WindowWidgets {
     QLineEdit* chatInput = find<QLineEdit>("chatInput");
     QLabel* chatInputTitle = find<QLabel>("chatInputTitle");
     QPlainTextEdit* chatLog = find<QPlainTextEdit>("chatLog");
+    QLabel* scoreLabel = find<QLabel>("scoreLabel");
     QLabel* chatLogTitle = find<QLabel>("chatLogTitle");
     // Timers and the socket
     platform::Timer* blinkTimer = find<platform::Timer>("blinkTimer");

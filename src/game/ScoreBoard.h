@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+
+namespace game {
+
+// The score of this run against the one opponent: games won and lost, shown
+// above the own board from the end of the first game on, and what the end of a
+// game says of it and of the user's shots.
+class ScoreBoard : public QObject {
+    Q_OBJECT
+public:
+    ScoreBoard(QLabel& label, QObject* parent);
+
+    void record(bool won);
+    // "You fired 40 shots and hit 20 of them (50%)." and the score so far.
+    QString summary(const QString& opponent, int shotsFired, int hits) const;
+
+private:
+    QLabel& label_;
+    int won_ = 0;
+    int lost_ = 0;
+};
+
+} // namespace game
