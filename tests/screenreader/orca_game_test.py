@@ -5,10 +5,11 @@ Usage: orca_game_test.py single_player|network <harrowtide_fixed_game>
 
 single_player: the game type by Tab and Space, the fleet placed by arrows, Enter,
 R and Delete, Start, a few exchanges (a miss, a hit, a destroyer sunk, Enter while
-the shot lands), then the computer's fleet sunk to the last box.
+the shot lands), then the computer's fleet sunk to the last box, the question
+with the game's summary, and Yes to another game.
 network: the program serves, and this script is the other player, speaking the
 standard texts over loopback: the name box, placement, Start, shots both ways and
-a chat line, then a defeat with the last box.
+a chat line, then a defeat with the last box and the game's summary.
 Prints what Orca said; exits non-zero at the first step that it did not say.
 """
 
@@ -143,8 +144,11 @@ def single_player(desktop, program):
             last_of_fleet = len(fired & set(computer)) == len(computer)
             if last_of_fleet:
                 player.press(*player.move_to(x, y), "Return", expect=[f"{name}: sunk", "You sunk Computer's ship"])
-                # The last box, with its text.
+                # The last box, with its text; the question with the game's summary; another game.
                 player.press("Return", expect=[re.compile(r"You have defeated Computer\W+Great Job!")])
+                player.press("Return", expect=[re.compile(r"You fired \d+ shots and hit 20 \(\d+%\)"),
+                                               "Games against Computer: 1 won, 0 lost.", "Play again?", "Yes"])
+                player.press("Return", expect=["A new game: place your fleet", "Your Fleet", "A1: empty"])
                 break
             if last_of_ship:
                 player.press(*player.move_to(x, y), "Return", expect=[f"{name}: sunk", "You sunk Computer's ship"])
@@ -286,6 +290,8 @@ def network(desktop, program):
     peer.send("Result:Kayuk")
     player.hear("A10: sunk", "You sunk Rex's ship", what="Rex answers Result:Kayuk")
     player.press("Return", expect=["You have defeated Rex"])
+    # A standard peer knows no second game: a summary, no question.
+    player.press("Return", expect=[re.compile(r"You fired \d+ shots and hit \d+"), "Games against Rex: 1 won, 0 lost."])
     peer.close()
     return player, game
 
