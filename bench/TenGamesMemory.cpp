@@ -36,17 +36,21 @@ int main(int argc, char** argv)
     testing_support::FakeServices fakes;
     fakes.dialogs.replies.assign(kGames - 1, true);
     std::vector<long> peaks;
+    // A box runs the event loop while it is open: the window paints behind it.
     fakes.dialogs.whileOpen = [&](const QString& text) {
+        QApplication::processEvents();
         if (text.endsWith("Play again?"))
             peaks.push_back(peakResidentKiB());
     };
     game::MainWindow window{fakes.services()};
     window.show();
+    QApplication::processEvents();
     testing_support::WindowDriver driver{window};
     driver.startSinglePlayer();
     for (int game = 0; game < kGames && fakes.quits == 0; ++game) {
         driver.placeFleet();
         driver.ui.startButton->click();
+        QApplication::processEvents();
         const bool win = game % 2 == 0;
         driver.shootInTurn(win ? driver.computerCells(true) : driver.shotsTheComputerOutlasts());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

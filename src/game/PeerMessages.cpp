@@ -84,7 +84,8 @@ void MainWindow::showOpponentsShot(const match::reaction::OpponentFired& shot)
     else
         startBurning(shot.cell);
     sayShotAtUser(shot.cell, shot.outcome);
-    showTurn();
+    if (shot.outcome != model::ShotOutcome::Kayuk)
+        showTurn(); // after our last ship, the game is over: no move, the winner's list is on its way
     ownBoard_->refresh();
 }
 

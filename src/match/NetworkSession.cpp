@@ -91,8 +91,8 @@ Reaction NetworkSession::handle(const std::string& message)
 
 Reaction NetworkSession::handleShot(std::string_view body)
 {
-    if (!game_.inPlay || !match_->opponentsMove())
-        return reaction::Ignored{}; // a shot out of turn is not answered
+    if (!game_.inPlay || !match_->opponentsMove() || game_.won)
+        return reaction::Ignored{}; // a shot out of turn, or after the game, is not answered
     const auto cell = net::parseShot(body);
     if (!cell)
         return reaction::Defeated{};

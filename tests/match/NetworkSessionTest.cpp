@@ -317,6 +317,17 @@ TEST_F(Rematch, TheLoserFiresFirstWhenBothAreReadyAtOnce)
     EXPECT_TRUE(std::holds_alternative<OpponentFired>(deliverOne(server, client)));
 }
 
+TEST_F(Session, AShotAfterTheLastIsNotAnswered)
+{
+    ASSERT_NO_FATAL_FAILURE(clientWins());
+    const std::string winnersList = client.written;
+    ASSERT_TRUE(server.session.fireAt({9, 9})); // the loser fires before the winner's list arrives
+    const auto reactions = deliver(server, client);
+    ASSERT_EQ(reactions.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<Ignored>(reactions.front()));
+    EXPECT_EQ(client.written, winnersList) << "no answer";
+}
+
 // Another game is only for two framing programs whose game ended by its rules.
 TEST_F(Session, AnotherGameIsNeverOfferedOutsideItsMoment)
 {

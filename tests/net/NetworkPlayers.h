@@ -95,15 +95,18 @@ struct Player {
     WindowWidgets& ui = driver.ui;
 };
 
-// Fires at `cell` and waits for the answer and the end of its animation.
+// Fires at `cell` and waits for the answer and the end of its animation, and
+// then, unless that shot won the game, for the move to reach the target.
 inline void fire(Player& shooter, Player& target, model::Cell cell)
 {
     ASSERT_TRUE(shooter.ui.opponentBoardTakesShots());
+    const QString scoreBefore = shooter.ui.scoreLabel->text();
     shooter.driver.fireAt(cell.x, cell.y);
     EXPECT_FALSE(shooter.ui.opponentBoardTakesShots()) << "the move passes as the shot leaves";
     ASSERT_TRUE(eventually([&] { return !shooter.window.session().awaitingResult() || shooter.ended(); }));
     shooter.driver.finishShotAnimation();
-    if (!shooter.ended() && !target.ended()) {
+    const bool shooterWon = shooter.ui.scoreLabel->text() != scoreBefore;
+    if (!shooter.ended() && !target.ended() && !shooterWon) {
         ASSERT_TRUE(eventually([&] { return target.ui.opponentBoardTakesShots() || target.ended(); }));
     }
 }

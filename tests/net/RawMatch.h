@@ -153,7 +153,8 @@ struct RawMatch {
     {
         peer.send(shotAt(volley.cell));
         ASSERT_TRUE(peer.receives(volley.answer));
-        ASSERT_TRUE(eventually([this] { return windowHasTheMove() || player.ended(); }));
+        // After its last ship the window has no move: it waits for the winner's list.
+        ASSERT_TRUE(eventually([this] { return windowHasTheMove() || player.ended() || window().session().lost(); }));
     }
 
     // The window fires; the peer sees the shot and answers it.

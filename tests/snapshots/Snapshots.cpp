@@ -93,5 +93,12 @@ int main(int argc, char** argv)
     for (int step = 0; step < 5; ++step)
         QTest::keyClick(ui.opponentBoard, Qt::Key_Up);
     save(window, directory, "4-play-keyboard");
+
+    // The game won and another asked for: its placement, with the score above the own board.
+    game.fakes.dialogs.replies = {true};
+    driver.shootInTurn(driver.computerCells(true));
+    driver.placeFleet({testing_support::kFleet.begin(), testing_support::kFleet.begin() + 3});
+    driver.move(ui.ownBoard, 2 * 30 + 15, 7 * 30 + 15);
+    saveUnfocused(window, directory, "5-second-game");
     return 0;
 }
