@@ -230,15 +230,16 @@ alive() { kill -0 "$1" 2>/dev/null || die "the game ended unexpectedly: $(tail -
 
 open_dialogs() { xdotool search --onlyvisible --name "^$dialog_caption\$" 2>/dev/null || true; }
 
-# Closes the message boxes the game PID shows (a sunk ship, the end of the game)
-# with their default button. The game's peak memory is written to game-peak first:
-# the box at the end of a game is the last moment before the program ends.
+# Closes the message boxes the game PID shows (a sunk ship, the end of the game,
+# the question of another game) with Escape: OK, or No to another game. The game's
+# peak memory is written to game-peak first: the boxes at the end of a game are the
+# last moments before the program ends.
 close_dialogs() {
     local id
     for id in $(open_dialogs); do
         peak_kib "$1" >"$work/game-peak"
         keep_smaps "$1" game-end
-        xdotool windowfocus --sync "$id" key Return
+        xdotool windowfocus --sync "$id" key Escape
         sleep 0.3
     done
 }
