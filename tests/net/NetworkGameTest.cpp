@@ -173,3 +173,24 @@ TEST(NetworkGame, TwoGamesInARowOnOneConnection)
     EXPECT_EQ(client.ui.scoreLabel->text(), "Won 2, lost 0");
     EXPECT_TRUE(server.fakes.dialogs.questions.back().contains("Games against Ben: 0 won, 2 lost."));
 }
+
+// The loser closes its window while asked for another game: no game begins, and
+// the winner, who wanted one, is told the loser quit.
+TEST(NetworkGame, ClosingTheWindowWhileAskedEndsTheRunForBoth)
+{
+    ConnectedPair pair;
+    ASSERT_TRUE(pair.fleetsPlaced());
+    Player& server = *pair.server;
+    Player& client = *pair.client;
+    client.fakes.dialogs.replies = {true};
+    server.fakes.dialogs.replies = {true};
+    server.fakes.dialogs.whileOpen = [&](const QString& text) {
+        if (text.endsWith("Play again?"))
+            server.window.close();
+    };
+    ASSERT_NO_FATAL_FAILURE(playToTheEnd(client, server, false));
+    ASSERT_TRUE(eventually([&] { return server.ended() && client.ended(); }));
+    EXPECT_EQ(server.fakes.dialogs.questions.size(), 1);
+    EXPECT_TRUE(server.ui.shipChooser->isHidden()) << "no second game";
+    EXPECT_EQ(client.fakes.dialogs.messages.back(), "Anna has quit his game!");
+}
