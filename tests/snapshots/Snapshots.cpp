@@ -9,9 +9,11 @@
 #include <QTest>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "FixedGame.h"
 #include "platform/Surface.h"
+#include "platform/Timer.h"
 
 namespace {
 
@@ -84,9 +86,19 @@ int main(int argc, char** argv)
 
     // The keyboard on the opponent's board, the move back with the user: the cursor's frame on C5.
     driver.finishShotAnimation();
+    // The animations hold still while the window becomes active, however long that
+    // takes: every frame of the picture comes from the ticks given here.
+    std::vector<platform::Timer*> running;
+    for (platform::Timer* timer : {ui.fireTimer, ui.radarTimer, ui.blinkTimer})
+        if (timer->enabled()) {
+            running.push_back(timer);
+            timer->setEnabled(false);
+        }
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         std::fprintf(stderr, "the window did not become active: no focus frame\n");
+    for (platform::Timer* timer : running)
+        timer->setEnabled(true);
     ui.opponentBoard->setFocus();
     for (int step = 0; step < 7; ++step) // from J10, the last cell clicked
         QTest::keyClick(ui.opponentBoard, Qt::Key_Left);
