@@ -17,6 +17,18 @@ namespace net {
 //    after the peer's announcement, or the peer's answer with the mark right behind
 //    it, wherever that stands (an answer may come behind a name that went bare).
 // A peer that never announces is never answered, and gets only the standard texts.
+//
+// Once both frame, a connection that breaks can be resumed:
+//  - The server gives the connection's token, "Info:Token:" and 32 hex digits
+//    (128 random bits), once.
+//  - Every other message either side frames is numbered 1, 2, ... in the order it
+//    is sent, and kept; each side counts the numbered messages it reads.
+//  - After a cut the client connects again and first sends "Info:Resume:" token ","
+//    and its count; the server takes the connection only if the token is its own,
+//    answers the same with its count, and each side sends again, whole and in
+//    order, what it kept beyond the other's count.
+//  - "Info:Bye": the side leaves for good, before it closes.
+// None of these is numbered, and a standard peer gets none of them.
 inline constexpr char kEndOfMessage = '\x1e';
 
 } // namespace net

@@ -1,6 +1,7 @@
 #include "net/Link.h"
 
 #include <algorithm>
+#include <random>
 
 #include "net/Framing.h"
 #include "net/Messages.h"
@@ -21,27 +22,134 @@ void Link::announce()
     write_(std::string(kInfoFrames), Pacing::Spaced);
 }
 
+std::string newToken()
+{
+    std::random_device entropy;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string token;
+    while (token.size() < kTokenDigits) {
+        for (std::uint32_t bits = entropy(), k = 0; k < 8; ++k, bits >>= 4)
+            token += kDigits[bits & 0xf];
+    }
+    return token;
+}
+
+namespace {
+
+std::string framedText(std::string_view message)
+{
+    std::string framed(message);
+    std::erase(framed, kEndOfMessage);
+    framed += kEndOfMessage;
+    return framed;
+}
+
+} // namespace
+
 void Link::send(std::string_view message)
 {
     if (!framing_) {
         write_(std::string(message), Pacing::Spaced);
         return;
     }
-    std::string framed(message);
-    std::erase(framed, kEndOfMessage);
-    framed += kEndOfMessage;
-    write_(std::move(framed), Pacing::Immediate);
+    kept_.push_back(framedText(message));
+    if (!cut_)
+        write_(kept_.back(), Pacing::Immediate);
+}
+
+void Link::writeFramed(std::string_view message)
+{
+    write_(framedText(message), Pacing::Immediate);
 }
 
 std::optional<std::string> Link::next(const Expected& expected, Clock now)
 {
     for (;;) {
         auto message = receiver_.next(expected, now);
-        if (!message || *message != kInfoFrames)
+        if (!message)
             return message;
-        if (settings_.framing)
-            heardAnnouncement();
+        if (*message == kInfoFrames) {
+            if (settings_.framing)
+                heardAnnouncement();
+            continue;
+        }
+        if (!receiver_.framed())
+            return message;
+        if (framing_ && takeControl(*message))
+            continue;
+        ++received_;
+        return message;
     }
+}
+
+bool Link::takeControl(const std::string& message)
+{
+    if (message == kInfoBye) {
+        peerSaidGoodbye_ = true;
+        return true;
+    }
+    if (const auto token = parseToken(message)) {
+        if (token_.empty())
+            token_ = *token;
+        return true;
+    }
+    if (const auto answer = parseResume(message)) {
+        if (awaitingResumeAnswer_ && answer->token == token_ && answer->received <= sent()) {
+            awaitingResumeAnswer_ = false;
+            resumeFrom(answer->received);
+        }
+        return true;
+    }
+    return false;
+}
+
+void Link::giveToken(std::string token)
+{
+    if (!framing_ || !token_.empty())
+        return;
+    token_ = std::move(token);
+    if (!cut_)
+        writeFramed(tokenText(token_));
+}
+
+void Link::cut()
+{
+    cut_ = true;
+    awaitingResumeAnswer_ = false;
+    receiver_.restartFramed();
+}
+
+void Link::askToResume()
+{
+    awaitingResumeAnswer_ = true;
+    writeFramed(resumeText(token_, received_));
+}
+
+bool Link::acceptResume(const ResumeRequest& request, Clock now)
+{
+    if (!cut_ || token_.empty() || request.token != token_ || request.received > sent())
+        return false;
+    writeFramed(resumeText(token_, received_));
+    peerActive(now);
+    resumeFrom(request.received);
+    return true;
+}
+
+void Link::resumeFrom(std::uint64_t peerReceived)
+{
+    while (keptFrom_ < peerReceived && !kept_.empty()) {
+        kept_.pop_front();
+        ++keptFrom_;
+    }
+    cut_ = false;
+    for (const std::string& message : kept_)
+        write_(message, Pacing::Immediate);
+}
+
+void Link::sayGoodbye()
+{
+    if (framing_ && receiver_.framed() && !cut_)
+        writeFramed(kInfoBye);
 }
 
 void Link::heardAnnouncement()
@@ -59,7 +167,7 @@ void Link::heardAnnouncement()
 
 void Link::beat()
 {
-    if (framing_)
+    if (framing_ && !cut_)
         write_(std::string(1, kEndOfMessage), Pacing::Immediate);
 }
 

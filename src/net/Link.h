@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "net/Expected.h"
+#include "net/Messages.h"
 #include "net/Receiver.h"
 
 namespace net {
@@ -22,6 +25,9 @@ struct LinkSettings {
     std::chrono::milliseconds heartbeat{5000};
     std::chrono::milliseconds silenceLimit{20000};
 };
+
+// A connection's token for resuming it: 128 bits from the system's random source, in hex.
+std::string newToken();
 
 // Bare messages are spaced out for a peer that reads one arrival as one message;
 // framed ones need not be.
@@ -59,8 +65,36 @@ public:
     bool framing() const { return framing_; }       // we mark the end of what we send
     bool peerFrames() const { return receiver_.framed(); }
 
+    // Resuming a connection that broke, between two framing programs (Framing.h).
+    // The server gives the token once both frame; the client takes it in next().
+    void giveToken(std::string token);
+    const std::string& token() const { return token_; }
+    bool resumable() const { return framing_ && receiver_.framed() && !token_.empty(); }
+    // The connection is gone: nothing is written until it is resumed (what is sent
+    // meanwhile is kept), and what was read of a message cut in the middle is
+    // dropped: it comes again whole.
+    void cut();
+    bool isCut() const { return cut_; }
+    // Client, on a new connection: asks to resume; the server's answer, read by
+    // next(), resumes.
+    void askToResume();
+    bool awaitingResume() const { return awaitingResumeAnswer_; }
+    // Server: the first message of a new connection while cut. False, and nothing
+    // written, unless it resumes this connection; then answers and resumes.
+    bool acceptResume(const ResumeRequest& request, Clock now);
+    // A side that leaves for good says so before it closes.
+    void sayGoodbye();
+    bool peerSaidGoodbye() const { return peerSaidGoodbye_; }
+    // Numbered messages read, and sent, on this connection.
+    std::uint64_t received() const { return received_; }
+    std::uint64_t sent() const { return keptFrom_ + kept_.size(); }
+
 private:
     void heardAnnouncement();
+    void writeFramed(std::string_view message);
+    // A message of the resume protocol, taken here; false for a game message.
+    bool takeControl(const std::string& message);
+    void resumeFrom(std::uint64_t peerReceived);
 
     LinkSettings settings_;
     Write write_;
@@ -68,6 +102,15 @@ private:
     bool announced_ = false;
     bool framing_ = false;
     Clock activeAt_{0};
+    std::string token_;
+    bool cut_ = false;
+    bool awaitingResumeAnswer_ = false;
+    bool peerSaidGoodbye_ = false;
+    std::uint64_t received_ = 0;
+    // Every numbered message we sent that the peer may not have yet, framed, and
+    // the number of the last one before them.
+    std::deque<std::string> kept_;
+    std::uint64_t keptFrom_ = 0;
 };
 
 } // namespace net

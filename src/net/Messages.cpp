@@ -64,6 +64,47 @@ std::string remainText(const model::Fleet& fleet)
     return messageText(kCommandRemain, body);
 }
 
+namespace {
+
+bool isToken(std::string_view text)
+{
+    return text.size() == kTokenDigits &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+} // namespace
+
+std::string tokenText(std::string_view token)
+{
+    return std::string(kInfoTokenPrefix).append(token);
+}
+
+std::string resumeText(std::string_view token, std::uint64_t received)
+{
+    return std::string(kInfoResumePrefix).append(token).append(1, ',').append(std::to_string(received));
+}
+
+std::optional<ResumeRequest> parseResume(std::string_view message)
+{
+    if (!message.starts_with(kInfoResumePrefix))
+        return std::nullopt;
+    const std::string_view body = message.substr(kInfoResumePrefix.size());
+    const std::size_t comma = body.find(',');
+    if (comma == std::string_view::npos || !isToken(body.substr(0, comma)))
+        return std::nullopt;
+    const std::string_view count = body.substr(comma + 1);
+    if (count.empty() || count.size() > 19 || count.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return ResumeRequest{std::string(body.substr(0, comma)), std::stoull(std::string(count))};
+}
+
+std::optional<std::string> parseToken(std::string_view message)
+{
+    if (!message.starts_with(kInfoTokenPrefix) || !isToken(message.substr(kInfoTokenPrefix.size())))
+        return std::nullopt;
+    return std::string(message.substr(kInfoTokenPrefix.size()));
+}
+
 const std::vector<std::string>& fixedMessages()
 {
     using model::ShotOutcome;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,13 @@ inline constexpr std::string_view kInfoFrames = "Info:Frames";
 // both have asked, a new game begins on the same connection. Framed, so never
 // sent to a peer that does not frame; its body does not begin with "Ready".
 inline constexpr std::string_view kInfoAgain = "Info:Again";
+// Resuming a cut connection between two framing programs (see Framing.h): the
+// connection's token, a reconnecting side's "Token,count of messages read", and
+// the goodbye of a side that leaves for good. Framed, never sent to a standard peer.
+inline constexpr std::string_view kInfoTokenPrefix = "Info:Token:";
+inline constexpr std::string_view kInfoResumePrefix = "Info:Resume:";
+inline constexpr std::string_view kInfoBye = "Info:Bye";
+inline constexpr std::size_t kTokenDigits = 32; // 128 bits in hex
 // The Info bodies.
 inline constexpr std::string_view kReadyBody = kInfoReady.substr(kCommandInfo.size() + 1);
 inline constexpr std::string_view kTiebreakBody = kInfoTiebreak.substr(kCommandInfo.size() + 1);
@@ -50,6 +59,18 @@ std::string resultText(model::ShotOutcome outcome);   // "Result:Miss" / "Wound"
 // "Remain:" and one entry headX,headY,direction,length for every ship not sunk, in
 // slot order 1 to 10, with ':' between entries and none after the last.
 std::string remainText(const model::Fleet& fleet);
+
+std::string tokenText(std::string_view token);                          // "Info:Token:" + token
+std::string resumeText(std::string_view token, std::uint64_t received);   // "Info:Resume:" + token "," count
+struct ResumeRequest {
+    std::string token;
+    std::uint64_t received = 0;
+};
+// A whole "Info:Resume:" text: a token of kTokenDigits lowercase hex digits, a comma
+// and a count of at most 19 digits; nothing else.
+std::optional<ResumeRequest> parseResume(std::string_view message);
+// The token of a whole "Info:Token:" text, if it is one.
+std::optional<std::string> parseToken(std::string_view message);
 
 // Every message whose whole text is fixed: the Status, Info and Result texts.
 const std::vector<std::string>& fixedMessages();

@@ -14,6 +14,14 @@ void Receiver::take(std::string_view bytes, Clock now)
     lastArrival_ = now;
 }
 
+void Receiver::restartFramed()
+{
+    data_.clear();
+    deliveryDue_.reset();
+    droppingToMark_ = false;
+    framed_ = true;
+}
+
 std::optional<std::string> Receiver::next(const Expected& expected, Clock now)
 {
     deliveryDue_.reset();

@@ -49,6 +49,9 @@ public:
     void peerAnnounced() { peerAnnounced_ = true; }
     // The peer's stream is framed from here on.
     bool framed() const { return framed_; }
+    // A new connection to a peer that frames: what was read of a message cut in
+    // the middle is dropped, and the stream is framed from its first byte.
+    void restartFramed();
 
     bool holding() const { return !data_.empty(); }
     std::size_t heldSize() const { return data_.size(); }
