@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "game/Controls.h"
+#include "game/CutNotice.h"
 #include "game/GameTypePanel.h"
 #include "game/MainWindow.h"
 #include "game/StatusLine.h"
@@ -45,6 +46,20 @@ QString MainWindow::askName()
 QString MainWindow::defaultPlayerName() const
 {
     return QString::fromStdString(platform::fitUserName(services_.userName()));
+}
+
+void MainWindow::onConnectionCut()
+{
+    connectionCut_ = true;
+    openFire(false);
+    cutNotice_->show(opponentName(), int(session_.settings().resumeLimit.count() / 1000));
+}
+
+void MainWindow::onConnectionResumed()
+{
+    connectionCut_ = false;
+    cutNotice_->hide(opponentName());
+    openFire(session_.inPlay() && match_->yourMove() && !session_.awaitingResult() && !stage_.ended);
 }
 
 void MainWindow::onPeerLeft()

@@ -123,6 +123,7 @@ void MainWindow::openFire(bool open)
     // Closed, the board lets the mouse through to its panel, as a disabled control
     // would (no click, no gun sight), but keeps the focus, so that a keyboard player
     // stays where the play is and hears the answer and the opponent's move there.
+    open = open && !connectionCut_; // nothing is fired while the connection is cut
     stage_.fireOpen = open;
     ui->opponentBoard->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
 }

@@ -3,6 +3,7 @@
 #include "game/BoardAccessible.h"
 #include "game/BoardView.h"
 #include "game/ChatPanel.h"
+#include "game/CutNotice.h"
 #include "game/Controls.h"
 #include "game/KeyboardCue.h"
 #include "game/PeerConnection.h"
@@ -118,6 +119,7 @@ void MainWindow::buildControls()
     chooser_ = new ShipChooser(*ui, pictures_, services_.lifetime, this);
     radar_ = new RadarView(*ui->radar, pictures_, services_.lifetime, this);
     score_ = new ScoreBoard(*ui->scoreLabel, this);
+    cutNotice_ = new CutNotice(*ui->connectionLostLine, *ui->giveUpButton, *this, *announcer_, this);
     chat_ = new ChatPanel(*ui->chatInput, *ui->chatInputTitle, *ui->chatLog, *ui->chatLogTitle, *ui->radar, *announcer_,
                           this);
 }
@@ -140,6 +142,10 @@ void MainWindow::connectEvents()
     connect(connection_, &PeerConnection::connected, this, &MainWindow::onConnected);
     connect(connection_, &PeerConnection::reacted, this, &MainWindow::showReaction);
     connect(connection_, &PeerConnection::peerLeft, this, &MainWindow::onPeerLeft);
+    connect(connection_, &PeerConnection::cut, this, &MainWindow::onConnectionCut);
+    connect(connection_, &PeerConnection::cutTimeLeft, cutNotice_, &CutNotice::showTimeLeft);
+    connect(connection_, &PeerConnection::resumed, this, &MainWindow::onConnectionResumed);
+    connect(cutNotice_, &CutNotice::gaveUp, this, [this] { endProgram(); });
     connect(chat_, &ChatPanel::lineTyped, this, [this](const QString& line) { session_.chat(line.toStdU32String()); });
 }
 

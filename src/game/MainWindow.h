@@ -27,6 +27,7 @@ class ChatPanel;
 class RadarView;
 class ShipChooser;
 class ScoreBoard;
+class CutNotice;
 
 // The one window of the game, as the match core's view: it forwards clicks and the
 // peer's bytes to the core, and shows, animates and sounds what the core decides.
@@ -96,6 +97,8 @@ private:
     void onConnected();
     void showReaction(const match::Reaction& reaction);
     void onPeerLeft();
+    void onConnectionCut();
+    void onConnectionResumed();
     void introduceOurselves();
     QString askName();
     QString defaultPlayerName() const;
@@ -140,6 +143,9 @@ private:
     RadarView* radar_ = nullptr;
     ShipChooser* chooser_ = nullptr;
     ScoreBoard* score_ = nullptr;
+    CutNotice* cutNotice_ = nullptr;
+    // The connection is cut: nothing may be fired until it is back.
+    bool connectionCut_ = false;
     GameTypePanel* gameType_ = nullptr;
     platform::Announcer* announcer_ = nullptr;
     BoardView* ownBoard_ = nullptr;

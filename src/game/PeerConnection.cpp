@@ -3,38 +3,28 @@
 #include <algorithm>
 #include <utility>
 
+#include "net/Framing.h"
+#include "net/Messages.h"
 #include "platform/Lifetime.h"
 #include "platform/Socket.h"
 
 namespace game {
+namespace {
+
+// The client knocks again after these waits, the last one over and over.
+constexpr int kKnockDelaysMs[] = {250, 500, 1000, 2000};
+// What a caller at the door may say before its request, and how long it may take.
+constexpr qsizetype kMaxRequestBytes = 128;
+constexpr int kDoorPatienceMs = 5000;
+
+} // namespace
 
 PeerConnection::PeerConnection(match::NetworkSession& session, const platform::Lifetime& lifetime, Clock clock,
                                QObject* parent)
     : QObject(parent), session_(session), lifetime_(lifetime), now_(std::move(clock)), socket_(new platform::Socket(this))
 {
     setObjectName("connection");
-    socket_->setObjectName("socket"); // tests find it as they find the controls
-    // Nothing of the game runs once the program is ending.
-    connect(socket_, &platform::Socket::failed, this, [this](const QString& reason) {
-        if (!ending())
-            emit failed(reason);
-    });
-    connect(socket_, &platform::Socket::connectionRequest, this, [this](qintptr requestId) {
-        if (!ending())
-            onConnectionRequest(requestId);
-    });
-    connect(socket_, &platform::Socket::connected, this, [this] {
-        if (!ending())
-            onConnected();
-    });
-    connect(socket_, &platform::Socket::dataArrival, this, [this] {
-        if (!ending())
-            onPeerBytes();
-    });
-    connect(socket_, &platform::Socket::closed, this, [this] {
-        if (!ending())
-            reportPeerLeft();
-    });
+    attach(socket_);
     deliveryTimer_.setSingleShot(true);
     connect(&deliveryTimer_, &QTimer::timeout, this, [this] {
         if (!ending())
@@ -43,6 +33,51 @@ PeerConnection::PeerConnection(match::NetworkSession& session, const platform::L
     connect(&peerWatch_, &QTimer::timeout, this, [this] {
         if (!ending())
             checkOnPeer();
+    });
+    connect(&cutClock_, &QTimer::timeout, this, [this] {
+        if (!ending())
+            tickCut();
+    });
+    doorPatience_.setSingleShot(true);
+    connect(&doorPatience_, &QTimer::timeout, this, [this] {
+        if (!ending() && door_)
+            refuseAtDoor();
+    });
+    knockTimer_.setSingleShot(true);
+    connect(&knockTimer_, &QTimer::timeout, this, [this] {
+        if (!ending())
+            knockAgain();
+    });
+}
+
+void PeerConnection::attach(platform::Socket* socket)
+{
+    socket->disconnect(this);
+    socket->setObjectName("socket"); // tests find it as they find the controls
+    // Nothing of the game runs once the program is ending.
+    connect(socket, &platform::Socket::failed, this, [this](const QString& reason) {
+        if (ending())
+            return;
+        if (cutSince_)
+            knockTimer_.start(kKnockDelaysMs[std::min<int>(knocks_, std::size(kKnockDelaysMs) - 1)]);
+        else
+            emit failed(reason);
+    });
+    connect(socket, &platform::Socket::connectionRequest, this, [this](qintptr requestId) {
+        if (!ending())
+            onConnectionRequest(requestId);
+    });
+    connect(socket, &platform::Socket::connected, this, [this] {
+        if (!ending())
+            onConnected();
+    });
+    connect(socket, &platform::Socket::dataArrival, this, [this] {
+        if (!ending())
+            onPeerBytes();
+    });
+    connect(socket, &platform::Socket::closed, this, [this] {
+        if (!ending())
+            onClosed();
     });
 }
 
@@ -58,6 +93,7 @@ void PeerConnection::send(const std::string& bytes, net::Pacing pacing)
 
 bool PeerConnection::listen(quint16 port)
 {
+    port_ = port;
     socket_->close();
     socket_->setLocalPort(port);
     return socket_->listen();
@@ -70,6 +106,8 @@ QString PeerConnection::errorString() const
 
 void PeerConnection::connectTo(const QString& host, quint16 port)
 {
+    host_ = host;
+    port_ = port;
     socket_->close();
     socket_->connectTo(host, port);
 }
@@ -88,6 +126,12 @@ void PeerConnection::shutDown()
 {
     deliveryTimer_.stop();
     peerWatch_.stop();
+    cutClock_.stop();
+    knockTimer_.stop();
+    doorPatience_.stop();
+    if (door_)
+        door_->close();
+    session_.sayGoodbye();
     socket_->flushAndClose(); // what is queued still reaches the peer
 }
 
@@ -101,9 +145,22 @@ void PeerConnection::onConnectionRequest(qintptr requestId)
 
 void PeerConnection::onConnected()
 {
+    if (cutSince_) {
+        session_.askToResume(); // the server's answer resumes
+        return;
+    }
     session_.connectedAsClient();
     watchPeer();
     emit connected();
+}
+
+void PeerConnection::onClosed()
+{
+    if (cutSince_) {
+        knockTimer_.start(kKnockDelaysMs[std::min<int>(knocks_, std::size(kKnockDelaysMs) - 1)]);
+        return;
+    }
+    startCut();
 }
 
 void PeerConnection::watchPeer()
@@ -114,11 +171,13 @@ void PeerConnection::watchPeer()
 
 void PeerConnection::checkOnPeer()
 {
+    if (cutSince_)
+        return;
     session_.beat();
     if (socket_->bytesAvailable() > 0)
         session_.peerActive(now_()); // it has spoken; we have not read it yet (a box is open)
     if (session_.peerGone(now_()))
-        reportPeerLeft();
+        startCut();
 }
 
 void PeerConnection::onPeerBytes()
@@ -141,6 +200,7 @@ void PeerConnection::handleIncoming()
     handlingIncoming_ = true;
     while (!ending()) {
         const auto reaction = session_.next(now_());
+        checkResumed();
         if (!reaction)
             break;
         emit reacted(*reaction);
@@ -148,6 +208,12 @@ void PeerConnection::handleIncoming()
     handlingIncoming_ = false;
     if (ending())
         return;
+    if (session_.peerSaidGoodbye()) {
+        reportPeerLeft();
+        return;
+    }
+    if (session_.isServer() && session_.resumable() && !door_)
+        openDoor();
     if (const auto due = session_.deliveryDue())
         deliveryTimer_.start(int(std::max<qint64>(0, (*due - now_()).count())));
     else
@@ -160,7 +226,131 @@ void PeerConnection::reportPeerLeft()
     if (std::exchange(peerLeft_, true))
         return;
     peerWatch_.stop();
+    cutClock_.stop();
+    knockTimer_.stop();
+    if (door_)
+        door_->close();
     emit peerLeft();
+}
+
+void PeerConnection::startCut()
+{
+    // A peer that frames and has the token may come back; any other is gone, as
+    // is one that said goodbye.
+    if (!session_.resumable()) {
+        reportPeerLeft();
+        return;
+    }
+    session_.cut();
+    if (session_.peerSaidGoodbye()) {
+        reportPeerLeft();
+        return;
+    }
+    socket_->close();
+    cutSince_ = now_();
+    knocks_ = 0;
+    cutClock_.start(1000);
+    if (!session_.isServer())
+        knockTimer_.start(kKnockDelaysMs[0]);
+    emit cut();
+    tickCut();
+    handleIncoming(); // whole messages that had come are still read
+}
+
+void PeerConnection::tickCut()
+{
+    if (!cutSince_)
+        return;
+    const auto left = session_.settings().resumeLimit - (now_() - *cutSince_);
+    if (left <= std::chrono::milliseconds(0)) {
+        reportPeerLeft();
+        return;
+    }
+    emit cutTimeLeft(int((left.count() + 999) / 1000));
+}
+
+void PeerConnection::knockAgain()
+{
+    ++knocks_;
+    socket_->connectTo(host_, port_);
+}
+
+void PeerConnection::checkResumed()
+{
+    if (!cutSince_ || session_.isCut())
+        return;
+    cutSince_.reset();
+    cutClock_.stop();
+    knockTimer_.stop();
+    emit resumed();
+}
+
+void PeerConnection::openDoor()
+{
+    // The server listens again for the same game's return: a client that comes
+    // with this connection's token takes the place of the one that was cut.
+    if (!door_) {
+        door_ = new platform::Socket(this);
+        door_->setObjectName("door");
+        connect(door_, &platform::Socket::connectionRequest, this, [this](qintptr requestId) {
+            if (ending())
+                return;
+            door_->close(); // one caller at a time
+            door_->accept(requestId);
+            doorBytes_.clear();
+            doorPatience_.start(kDoorPatienceMs);
+        });
+        connect(door_, &platform::Socket::dataArrival, this, [this] {
+            if (!ending())
+                onDoorBytes();
+        });
+        connect(door_, &platform::Socket::closed, this, [this] {
+            if (!ending())
+                refuseAtDoor();
+        });
+    }
+    door_->setLocalPort(port_);
+    door_->listen();
+}
+
+void PeerConnection::onDoorBytes()
+{
+    doorBytes_ += door_->getData();
+    const qsizetype mark = doorBytes_.indexOf(net::kEndOfMessage);
+    if (mark < 0) {
+        if (doorBytes_.size() > kMaxRequestBytes)
+            refuseAtDoor();
+        return;
+    }
+    const auto request = net::parseResume(std::string_view(doorBytes_.constData(), std::size_t(mark)));
+    if (!request || !session_.resumes(*request)) {
+        refuseAtDoor();
+        return;
+    }
+    // The caller is the peer of this game: its connection takes the old one's place.
+    const QByteArray rest = doorBytes_.mid(mark + 1);
+    doorBytes_.clear();
+    platform::Socket* old = std::exchange(socket_, door_);
+    door_ = nullptr;
+    old->disconnect(this);
+    old->close();
+    old->deleteLater();
+    attach(socket_);
+    doorPatience_.stop();
+    session_.acceptResume(*request, now_()); // also when the old one broke without our noticing
+    if (!rest.isEmpty())
+        session_.take(std::string_view(rest.constData(), std::size_t(rest.size())), now_());
+    handleIncoming();
+    openDoor();
+}
+
+void PeerConnection::refuseAtDoor()
+{
+    // Anything but this game's return is turned away, as a second client always was.
+    doorPatience_.stop();
+    doorBytes_.clear();
+    door_->close();
+    door_->listen();
 }
 
 } // namespace game

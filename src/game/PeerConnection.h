@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "match/NetworkSession.h"
@@ -19,7 +22,11 @@ namespace game {
 // The connection to the other program: the socket, listening or knocking, every
 // byte that arrives handed to the network session and each message it makes of
 // them reported in order, the heartbeat out and the watch on the peer's silence.
-// It shows nothing: the window shows what it reports.
+// Between two framing programs a connection that breaks without a goodbye is cut,
+// not gone: the client knocks again and again, the server keeps a door open for
+// the same game only, and the session resends what the other side missed; after
+// the wire's resume limit the peer is gone after all. It shows nothing: the
+// window shows what it reports.
 class PeerConnection : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +44,8 @@ public:
     // Stops listening or knocking (another game type was begun).
     void close();
     QString localIP() const;
-    // The program ends: what is queued still goes out, then nothing more is read.
+    // The program ends: a goodbye to a peer that understands one, what is queued
+    // still goes out, then nothing more is read.
     void shutDown();
 
 signals:
@@ -46,12 +54,20 @@ signals:
     // One message of the peer's, as the session took it. A handler may open a box:
     // messages that come meanwhile wait, and are reported after it in their order.
     void reacted(const match::Reaction& reaction);
-    // The peer closed the connection or fell silent; reported once.
+    // The peer closed the connection, said goodbye, or fell silent or stayed cut
+    // too long; reported once.
     void peerLeft();
+    // The connection broke and is being resumed; the seconds left, once a second;
+    // it is back, nothing lost.
+    void cut();
+    void cutTimeLeft(int seconds);
+    void resumed();
 
 private:
+    void attach(platform::Socket* socket);
     void onConnectionRequest(qintptr requestId);
     void onConnected();
+    void onClosed();
     void onPeerBytes();
     void handleIncoming();
     void watchPeer();
@@ -59,16 +75,38 @@ private:
     void reportPeerLeft();
     bool ending() const;
 
+    // The cut and its resume.
+    void startCut();
+    void tickCut();
+    void knockAgain();
+    void checkResumed();
+    void openDoor();
+    void onDoorBytes();
+    void refuseAtDoor();
+
     match::NetworkSession& session_;
     const platform::Lifetime& lifetime_;
     Clock now_;
     platform::Socket* socket_;
-    // Free text from a peer that does not frame goes out when the wire has been quiet.
+    // Free text from a peer that does not frame is delivered after this much quiet.
     QTimer deliveryTimer_;
     // Heartbeats out, and silence in, once the connection is made.
     QTimer peerWatch_;
     bool handlingIncoming_ = false;
     bool peerLeft_ = false;
+
+    // Where the client knocks again.
+    QString host_;
+    quint16 port_ = 0;
+    // Set while the connection is cut: since when.
+    std::optional<std::chrono::milliseconds> cutSince_;
+    QTimer cutClock_;
+    QTimer knockTimer_;
+    int knocks_ = 0;
+    // Server: a listener for the same game's return, and what its latest caller said.
+    platform::Socket* door_ = nullptr;
+    QByteArray doorBytes_;
+    QTimer doorPatience_;
 };
 
 } // namespace game

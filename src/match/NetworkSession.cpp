@@ -33,6 +33,7 @@ void NetworkSession::connectedAsServer()
 void NetworkSession::connectedAsClient()
 {
     freshLink(false);
+    link_.takeTokenFromPeer();
     link_.send(net::kStatusConnected);
 }
 
@@ -49,9 +50,25 @@ net::Expected NetworkSession::expected() const
 std::optional<Reaction> NetworkSession::next(net::Link::Clock now)
 {
     const auto message = link_.next(expected(), now);
+    if (isServer_ && link_.framing() && link_.peerFrames() && link_.token().empty())
+        link_.giveToken(net::newToken());
     if (!message)
         return std::nullopt;
     return handle(*message);
+}
+
+bool NetworkSession::resumes(const net::ResumeRequest& request) const
+{
+    return link_.resumable() && request.token == link_.token() && request.received <= link_.sent();
+}
+
+bool NetworkSession::acceptResume(const net::ResumeRequest& request, net::Link::Clock now)
+{
+    if (!resumes(request))
+        return false;
+    if (!link_.isCut())
+        link_.cut(); // the old connection broke without this side noticing yet
+    return link_.acceptResume(request, now);
 }
 
 Reaction NetworkSession::handle(const std::string& message)

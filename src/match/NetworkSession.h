@@ -67,6 +67,17 @@ public:
     void peerActive(net::Link::Clock now) { link_.peerActive(now); }
     bool peerGone(net::Link::Clock now) const { return link_.peerGone(now); }
 
+    // A connection that breaks between two framing programs is cut, not gone: see
+    // net::Link. The session gives the token as server once both frame.
+    bool resumable() const { return link_.resumable(); }
+    void cut() { link_.cut(); }
+    bool isCut() const { return link_.isCut(); }
+    void askToResume() { link_.askToResume(); }
+    bool resumes(const net::ResumeRequest& request) const;
+    bool acceptResume(const net::ResumeRequest& request, net::Link::Clock now);
+    void sayGoodbye() { link_.sayGoodbye(); }
+    bool peerSaidGoodbye() const { return link_.peerSaidGoodbye(); }
+
     bool introduced() const { return introduced_; }
     bool inPlay() const { return game_.inPlay; }
     bool awaitingResult() const { return game_.awaitingResult; }

@@ -64,6 +64,11 @@ void Link::writeFramed(std::string_view message)
 
 std::optional<std::string> Link::next(const Expected& expected, Clock now)
 {
+    if (!held_.empty()) {
+        std::string message = std::move(held_.front());
+        held_.pop_front();
+        return message;
+    }
     for (;;) {
         auto message = receiver_.next(expected, now);
         if (!message)
@@ -89,7 +94,7 @@ bool Link::takeControl(const std::string& message)
         return true;
     }
     if (const auto token = parseToken(message)) {
-        if (token_.empty())
+        if (takesToken_ && token_.empty())
             token_ = *token;
         return true;
     }
@@ -116,6 +121,13 @@ void Link::cut()
 {
     cut_ = true;
     awaitingResumeAnswer_ = false;
+    if (receiver_.framed())
+        while (auto message = receiver_.next({}, Clock{0})) {
+            if (framing_ && takeControl(*message))
+                continue;
+            ++received_;
+            held_.push_back(std::move(*message));
+        }
     receiver_.restartFramed();
 }
 

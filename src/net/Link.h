@@ -24,6 +24,9 @@ struct LinkSettings {
     // silent for longer than the limit is gone.
     std::chrono::milliseconds heartbeat{5000};
     std::chrono::milliseconds silenceLimit{20000};
+    // How long a cut connection between two framing programs waits to be resumed
+    // before the game ends as if the peer had quit.
+    std::chrono::milliseconds resumeLimit{60000};
 };
 
 // A connection's token for resuming it: 128 bits from the system's random source, in hex.
@@ -68,11 +71,13 @@ public:
     // Resuming a connection that broke, between two framing programs (Framing.h).
     // The server gives the token once both frame; the client takes it in next().
     void giveToken(std::string token);
+    // The client: the peer gives the token (a server never takes one).
+    void takeTokenFromPeer() { takesToken_ = true; }
     const std::string& token() const { return token_; }
     bool resumable() const { return framing_ && receiver_.framed() && !token_.empty(); }
     // The connection is gone: nothing is written until it is resumed (what is sent
-    // meanwhile is kept), and what was read of a message cut in the middle is
-    // dropped: it comes again whole.
+    // meanwhile is kept). The messages that came whole are kept to be read; what
+    // came of a message cut in the middle is dropped: it comes again whole.
     void cut();
     bool isCut() const { return cut_; }
     // Client, on a new connection: asks to resume; the server's answer, read by
@@ -103,6 +108,7 @@ private:
     bool framing_ = false;
     Clock activeAt_{0};
     std::string token_;
+    bool takesToken_ = false;
     bool cut_ = false;
     bool awaitingResumeAnswer_ = false;
     bool peerSaidGoodbye_ = false;
@@ -111,6 +117,8 @@ private:
     // the number of the last one before them.
     std::deque<std::string> kept_;
     std::uint64_t keptFrom_ = 0;
+    // Whole messages that had come when the connection was cut, not read yet.
+    std::deque<std::string> held_;
 };
 
 } // namespace net

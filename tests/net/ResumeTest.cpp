@@ -42,6 +42,7 @@ protected:
     // Both announce, and the server gives the connection's token.
     void frameBoth()
     {
+        client.link.takeTokenFromPeer();
         client.link.announce();
         carry(client, server);
         carry(server, client);
@@ -124,6 +125,29 @@ TEST_F(Resume, MessagesSentWhileCutGoOutAfterTheResume)
     EXPECT_EQ(server.read, std::vector<std::string>{"Message:typed while cut"});
 }
 
+// Messages that came whole before the cut but were not read yet (a box was open)
+// are read after it, and count as read: the resume does not bring them twice.
+TEST_F(Resume, WholeMessagesNotYetReadSurviveTheCut)
+{
+    ASSERT_NO_FATAL_FAILURE(frameBoth());
+    server.link.send("Message:one");
+    server.link.send("Message:two");
+    server.link.send("Message:three");
+    const std::string bytes = server.wire;
+    server.wire.clear();
+    client.link.take(bytes.substr(0, bytes.size() - 3), now); // "three" cut in the middle
+    client.link.cut();
+    server.link.cut();
+    client.link.askToResume();
+    const auto request = net::parseResume(client.wire.substr(0, client.wire.find(net::kEndOfMessage)));
+    client.wire.clear();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->received, 2u);
+    ASSERT_TRUE(server.link.acceptResume(*request, now));
+    carry(server, client);
+    EXPECT_EQ(client.read, (std::vector<std::string>{"Message:one", "Message:two", "Message:three"}));
+}
+
 TEST_F(Resume, ARequestWithAnotherTokenIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(frameBoth());
@@ -135,6 +159,23 @@ TEST_F(Resume, ARequestWithAnotherTokenIsRefused)
     EXPECT_EQ(server.wire, "");
     EXPECT_TRUE(server.link.isCut()) << "still waiting for the right one";
     EXPECT_TRUE(server.link.acceptResume({server.link.token(), 0}, now));
+}
+
+// Only the server's token counts: a client cannot choose the token of the game.
+TEST_F(Resume, TheServerTakesNoTokenFromItsPeer)
+{
+    client.link.takeTokenFromPeer();
+    client.link.announce();
+    carry(client, server);
+    carry(server, client);
+    carry(client, server);
+    client.wire = net::tokenText(std::string(32, 'a')) + net::kEndOfMessage;
+    carry(client, server);
+    EXPECT_EQ(server.link.token(), "");
+    EXPECT_TRUE(server.read.empty());
+    server.link.giveToken(net::newToken());
+    carry(server, client);
+    EXPECT_EQ(client.link.token(), server.link.token());
 }
 
 TEST_F(Resume, AGoodbyeIsNotAGameMessage)

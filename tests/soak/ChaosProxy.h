@@ -29,8 +29,13 @@ public:
         server_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
             QTcpSocket* knocking = server_.nextPendingConnection();
-            if (!knocking || down_)
+            if (!knocking)
                 return;
+            if (down_ || refusing_) {
+                knocking->abort();
+                knocking->deleteLater();
+                return;
+            }
             down_.reset(knocking);
             up_ = std::make_unique<QTcpSocket>();
             up_->connectToHost(QHostAddress::LocalHost, target_);
@@ -48,6 +53,26 @@ public:
         toClient_.silenced = true;
         relayClose_ = false;
     }
+
+    // Breaks both connections at once, dropping whatever was on its way (a message
+    // cut in the middle too); the next knock of the client is joined to the server
+    // anew, unless the path refuses from now on.
+    void cut(bool refuseFromNowOn = false)
+    {
+        refusing_ = refuseFromNowOn;
+        if (!down_)
+            return;
+        toServer_.stop();
+        toClient_.stop();
+        down_->abort();
+        up_->abort();
+        down_.reset();
+        up_.reset();
+        ++cuts_;
+    }
+    int cuts() const { return cuts_; }
+    // The client's next knock is joined again.
+    void allow() { refusing_ = false; }
 
     Figures figures() const
     {
@@ -85,6 +110,16 @@ private:
                 deliver(true);
                 sink->disconnectFromHost();
             });
+        }
+
+        // Nothing more is carried, and nothing of this connection is heard again.
+        void stop()
+        {
+            timer.stop();
+            QObject::disconnect(source, nullptr, &timer, nullptr);
+            QObject::disconnect(&timer, nullptr, nullptr, nullptr);
+            pending.clear();
+            readsPending = 0;
         }
 
         void schedule(int maxHold)
@@ -135,6 +170,8 @@ private:
     std::mt19937 random_;
     int maxHold_;
     bool relayClose_ = true;
+    bool refusing_ = false;
+    int cuts_ = 0;
     QTcpServer server_;
     std::unique_ptr<QTcpSocket> down_, up_;
     Lane toServer_, toClient_;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -135,7 +136,8 @@ struct SoakPlayer {
 struct Tally {
     int games = 0;
     long messages = 0;
-    long lost = 0, misread = 0, stalls = 0;
+    long lost = 0, misread = 0, doubled = 0, stalls = 0;
+    int cuts = 0;
     ChaosProxy::Figures path;
 
     void add(const ChaosProxy::Figures& figures)
@@ -150,9 +152,9 @@ struct Tally {
     void print(const char* mode) const
     {
         std::printf("soak %s: seed %u, %d games, %ld messages, %ld bytes in %ld deliveries: %ld held, %ld split, "
-                    "%ld joined; %ld lost, %ld misread, %ld stalls\n",
+                    "%ld joined; %d cuts; %ld lost, %ld misread, %ld doubled, %ld stalls\n",
                     mode, baseSeed(), games, messages, path.bytes, path.deliveries, path.held, path.splits, path.joins,
-                    lost, misread, stalls);
+                    cuts, lost, misread, doubled, stalls);
     }
 };
 
@@ -166,7 +168,7 @@ void compareChat(const QStringList& said, const QStringList& heard, Tally& tally
             ADD_FAILURE() << "said \"" << said[i].toStdString() << "\", heard \"" << heard[i].toStdString() << "\"";
         }
     tally.lost += std::max<qsizetype>(0, said.size() - heard.size());
-    tally.misread += std::max<qsizetype>(0, heard.size() - said.size());
+    tally.doubled += std::max<qsizetype>(0, heard.size() - said.size());
     EXPECT_EQ(heard.size(), said.size());
 }
 
@@ -184,7 +186,11 @@ void compareShots(const SoakPlayer::GameEnd& shooter, const SoakPlayer::GameEnd&
         }
 }
 
-enum class Mode { Framed, StandardPeer, Silence };
+// Framed: two framing programs. Cuts: the same, the path broken at random moments
+// several times a game. StandardPeer: one side speaks only the standard texts.
+// Silence: the path falls silent one way. LongCut: broken for longer than the
+// resume limit.
+enum class Mode { Framed, Cuts, StandardPeer, Silence, LongCut };
 
 // Places both fleets and presses Start on both sides, in a random order.
 void startGame(SoakPlayer& server, SoakPlayer& client, std::mt19937& random)
@@ -213,7 +219,8 @@ void startGame(SoakPlayer& server, SoakPlayer& client, std::mt19937& random)
 
 // Both sides fire as soon as they have the move, until both have seen the game
 // end or nothing moved for long.
-void playToTheEnd(SoakPlayer& server, SoakPlayer& client, std::size_t game, Tally& tally)
+void playToTheEnd(SoakPlayer& server, SoakPlayer& client, std::size_t game, Tally& tally,
+                  const std::function<void(int shots)>& afterProgress = {})
 {
     QElapsedTimer sinceProgress;
     sinceProgress.start();
@@ -228,6 +235,8 @@ void playToTheEnd(SoakPlayer& server, SoakPlayer& client, std::size_t game, Tall
         if (progress() != lastProgress || ended(server) || ended(client)) {
             lastProgress = progress();
             sinceProgress.restart();
+            if (afterProgress)
+                afterProgress(lastProgress);
         } else if (sinceProgress.elapsed() > 5000) {
             ++tally.stalls;
             ADD_FAILURE() << "stalled after " << server.shots << " + " << client.shots << " shots";
@@ -244,7 +253,7 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
     SCOPED_TRACE("seed " + std::to_string(seed) + " (HARROWTIDE_SOAK_SEED replays the run)");
     std::mt19937 random(seed);
     // A silence limit with room for a busy machine that stalls the whole process a while.
-    const net::LinkSettings framing{.heartbeat = 200ms, .silenceLimit = 2000ms};
+    const net::LinkSettings framing{.heartbeat = 200ms, .silenceLimit = 2000ms, .resumeLimit = 3000ms};
     net::LinkSettings standard = framing;
     standard.framing = false;
     // The standard-only side is the client or the server, by turns.
@@ -256,7 +265,7 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
     ChaosProxy path(port, seed, 60);
     SoakPlayer server("Anna", port, standardServer ? standard : framing, seed * 3 + 1);
     SoakPlayer client("Ben", path.port(), standardClient ? standard : framing, seed * 3 + 2);
-    const std::size_t games = mode == Mode::Framed ? 2 : 1;
+    const std::size_t games = mode == Mode::Framed || mode == Mode::Cuts ? 2 : 1;
     for (SoakPlayer* side : {&server, &client})
         side->player.fakes.dialogs.replies.assign(games - 1, true);
     server.player.serve();
@@ -278,7 +287,34 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
             ++tally.games;
             return;
         }
-        playToTheEnd(server, client, game, tally);
+        if (mode == Mode::LongCut) {
+            ASSERT_TRUE(eventually([&] { return server.hasTheMove() || client.hasTheMove(); }, 10000));
+            path.cut(true);
+            ASSERT_TRUE(eventually([&] {
+                return !server.player.ui.connectionLostLine->isHidden() &&
+                       !client.player.ui.connectionLostLine->isHidden();
+            }, 3000)) << "both say the connection is lost";
+            EXPECT_FALSE(server.hasTheMove() || client.hasTheMove()) << "nothing is fired while cut";
+            ASSERT_TRUE(eventually([&] { return server.player.ended() && client.player.ended(); }, 10000))
+                << "the resume limit ends both games";
+            EXPECT_EQ(client.player.fakes.dialogs.messages.back(), "Anna has quit his game!");
+            EXPECT_EQ(server.player.fakes.dialogs.messages.back(), "Ben has quit his game!");
+            ++tally.games;
+            return;
+        }
+        // Cuts: three at random moments of each game, by the shots fired so far.
+        std::vector<int> cutAt;
+        if (mode == Mode::Cuts)
+            for (int k = 0; k < 3; ++k)
+                cutAt.push_back(std::uniform_int_distribution(1, 40)(random));
+        playToTheEnd(server, client, game, tally, [&](int shots) {
+            const auto due = std::find_if(cutAt.begin(), cutAt.end(), [&](int at) { return at <= shots; });
+            if (due == cutAt.end())
+                return;
+            cutAt.erase(due);
+            path.cut();
+            ++tally.cuts;
+        });
         ++tally.games;
         // The loser who declines another game may close before the winner's
         // last box: the winner is then told it quit, and that was its end.
@@ -319,6 +355,7 @@ void soak(Mode mode, const char* name, int games)
         playGames(mode, baseSeed() + std::uint32_t(game), tally);
     tally.print(name);
     EXPECT_EQ(tally.lost, 0);
+    EXPECT_EQ(tally.doubled, 0);
     EXPECT_EQ(tally.misread, 0);
     EXPECT_EQ(tally.stalls, 0);
 }
@@ -330,6 +367,11 @@ TEST(Soak, TwoFramingProgramsLoseNothingThroughAChaoticPath)
     soak(Mode::Framed, "framed", fromEnvironment("HARROWTIDE_SOAK_GAMES", 5));
 }
 
+TEST(Soak, CutsOfThePathLoseNothingBetweenTwoFramingPrograms)
+{
+    soak(Mode::Cuts, "cuts", fromEnvironment("HARROWTIDE_SOAK_GAMES", 3));
+}
+
 TEST(Soak, AStandardPeerOnOneSideLosesNothingEither)
 {
     // Slower: every bare message of both sides keeps the gap a standard reader needs.
@@ -339,4 +381,9 @@ TEST(Soak, AStandardPeerOnOneSideLosesNothingEither)
 TEST(Soak, APathThatFallsSilentEndsBothGamesByTheHeartbeat)
 {
     soak(Mode::Silence, "silence", 1);
+}
+
+TEST(Soak, APathBrokenLongerThanTheResumeLimitEndsBothGames)
+{
+    soak(Mode::LongCut, "long cut", 1);
 }

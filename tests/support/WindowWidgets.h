@@ -72,6 +72,8 @@ struct WindowWidgets {
     QLabel* chatInputTitle = find<QLabel>("chatInputTitle");
     QPlainTextEdit* chatLog = find<QPlainTextEdit>("chatLog");
     QLabel* scoreLabel = find<QLabel>("scoreLabel");
+    QLabel* connectionLostLine = find<QLabel>("connectionLostLine");
+    QPushButton* giveUpButton = find<QPushButton>("giveUpButton");
     QLabel* chatLogTitle = find<QLabel>("chatLogTitle");
     // Timers and the socket
     platform::Timer* blinkTimer = find<platform::Timer>("blinkTimer");

@@ -1,0 +1,49 @@
+#include "game/CutNotice.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "platform/Announcer.h"
+
+namespace game {
+
+CutNotice::CutNotice(QLabel& line, QPushButton& giveUp, QWidget& window, platform::Announcer& announcer,
+                     QObject* parent)
+    : QObject(parent), line_(line), announcer_(announcer), escape_(new QShortcut(Qt::Key_Escape, &window))
+{
+    escape_->setEnabled(false);
+    connect(&giveUp, &QPushButton::clicked, this, &CutNotice::gaveUp);
+    connect(escape_, &QShortcut::activated, this, &CutNotice::gaveUp);
+}
+
+QString CutNotice::text(int secondsLeft) const
+{
+    return " Connection lost, reconnecting: " + QString::number(secondsLeft) + " s";
+}
+
+void CutNotice::show(const QString& opponent, int secondsLeft)
+{
+    line_.setText(text(secondsLeft));
+    line_.show();
+    line_.raise();
+    escape_->setEnabled(true);
+    announcer_.say("The connection to " + opponent + " is lost and is being re-established: " +
+                   QString::number(secondsLeft) + " seconds left. Escape gives up");
+}
+
+void CutNotice::showTimeLeft(int secondsLeft)
+{
+    line_.setText(text(secondsLeft));
+    if (secondsLeft % 15 == 0)
+        announcer_.say(QString::number(secondsLeft) + " seconds left to reconnect");
+}
+
+void CutNotice::hide(const QString& opponent)
+{
+    line_.hide();
+    escape_->setEnabled(false);
+    announcer_.say("The connection to " + opponent + " is back");
+}
+
+} // namespace game

@@ -1,0 +1,92 @@
+// Two windows whose path breaks: the client comes back, the server takes back
+// only this game's client, and nothing said meanwhile is lost.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+#include "NetworkPlayers.h"
+#include "soak/ChaosProxy.h"
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+const net::LinkSettings kWire{.heartbeat = 200ms, .silenceLimit = 2000ms, .resumeLimit = 5000ms};
+
+bool showsTheCut(Player& player)
+{
+    return !player.ui.connectionLostLine->isHidden();
+}
+
+} // namespace
+
+TEST(Reconnect, AKnockWithAnotherTokenIsRefusedAndTheGameWaitsForItsOwn)
+{
+    const quint16 port = freePort();
+    ChaosProxy path(port, 1, 0);
+    Player server("Anna", port, kWire);
+    Player client("Ben", path.port(), kWire);
+    server.window.show();
+    client.window.show();
+    server.serve();
+    client.join();
+    ASSERT_TRUE(eventually([&] { return server.window.session().resumable() && client.window.session().resumable(); }));
+
+    path.cut(true); // and the client's knocks are refused for now
+    ASSERT_TRUE(eventually([&] { return showsTheCut(server) && showsTheCut(client); }));
+    client.chat("said while cut");
+
+    // A stranger at the server's door with a token of its own.
+    QTcpSocket stranger;
+    stranger.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(stranger.waitForConnected(2000));
+    stranger.write(("Info:Resume:" + std::string(32, 'a') + ",0\x1e").c_str());
+    ASSERT_TRUE(eventually([&] { return stranger.state() == QAbstractSocket::UnconnectedState; }))
+        << "the stranger is turned away";
+    EXPECT_TRUE(showsTheCut(server)) << "the game waits for its own client";
+    EXPECT_FALSE(server.ended());
+
+    path.allow();
+    ASSERT_TRUE(eventually([&] { return !showsTheCut(server) && !showsTheCut(client); }));
+    ASSERT_TRUE(eventually([&] { return server.ui.chatLog->toPlainText().contains("said while cut"); }));
+    EXPECT_EQ(server.ui.chatLog->toPlainText().count("said while cut"), 1);
+    EXPECT_FALSE(server.ended() || client.ended());
+}
+
+// A side that leaves says goodbye: the other is told at once, not after the resume limit.
+TEST(Reconnect, AGoodbyeIsAQuitAtOnce)
+{
+    ConnectedPair pair;
+    ASSERT_TRUE(pair.namesExchanged());
+    ASSERT_TRUE(eventually([&] { return pair.server->window.session().resumable(); }));
+    pair.client->window.close();
+    ASSERT_TRUE(eventually([&] { return pair.server->ended(); }, 1000));
+    EXPECT_EQ(pair.server->fakes.dialogs.messages.back(), "Ben has quit his game!");
+    EXPECT_FALSE(showsTheCut(*pair.server));
+}
+
+// While cut, each player may stop waiting: with the button or with Escape.
+TEST(Reconnect, GivingUpWhileCutEndsTheGameAtOnce)
+{
+    const quint16 port = freePort();
+    ChaosProxy path(port, 1, 0);
+    Player server("Anna", port, kWire);
+    Player client("Ben", path.port(), kWire);
+    server.window.show();
+    client.window.show();
+    server.serve();
+    client.join();
+    ASSERT_TRUE(eventually([&] { return server.window.session().resumable() && client.window.session().resumable(); }));
+    path.cut(true);
+    ASSERT_TRUE(eventually([&] { return showsTheCut(server) && showsTheCut(client); }));
+    EXPECT_TRUE(client.ui.connectionLostLine->text().startsWith(" Connection lost, reconnecting: "));
+
+    client.ui.giveUpButton->click();
+    EXPECT_TRUE(client.ended());
+    server.window.activateWindow(); // a shortcut works in the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&server.window));
+    QTest::keyClick(&server.window, Qt::Key_Escape);
+    EXPECT_TRUE(server.ended());
+}
