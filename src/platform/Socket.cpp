@@ -166,11 +166,15 @@ void Socket::writeNext()
             gapTimer_.start(kSendGapMs - int(sinceLastSend_.elapsed()));
             return;
         }
-        connection_->write(queue_.front().bytes);
-        connection_->flush();
+        // Out of the queue first: a flush may report the connection gone from
+        // inside, and whoever hears that may clear the queue.
+        const Outgoing next = std::move(queue_.front());
         queue_.pop_front();
         if (spaced)
             sinceLastSend_.start();
+        QTcpSocket* connection = connection_;
+        connection->write(next.bytes);
+        connection->flush();
     }
 }
 
