@@ -253,7 +253,6 @@ void PeerConnection::startCut()
     if (!session_.isServer())
         knockTimer_.start(kKnockDelaysMs[0]);
     emit cut();
-    tickCut();
     handleIncoming(); // whole messages that had come are still read
 }
 
