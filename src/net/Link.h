@@ -83,7 +83,6 @@ public:
     // Client, on a new connection: asks to resume; the server's answer, read by
     // next(), resumes.
     void askToResume();
-    bool awaitingResume() const { return awaitingResumeAnswer_; }
     // Server: the first message of a new connection while cut. False, and nothing
     // written, unless it resumes this connection; then answers and resumes.
     bool acceptResume(const ResumeRequest& request, Clock now);

@@ -20,19 +20,29 @@ bool showsTheCut(Player& player)
     return !player.ui.connectionLostLine->isHidden();
 }
 
+// A server and a client joined through a path that can be cut, past the
+// exchange of the token.
+class Reconnect : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.window.show();
+        client.window.show();
+        server.serve();
+        client.join();
+        ASSERT_TRUE(eventually([&] { return server.window.session().resumable() && client.window.session().resumable(); }));
+    }
+
+    const quint16 port = freePort();
+    ChaosProxy path{port, 1, 0};
+    Player server{"Anna", port, kWire};
+    Player client{"Ben", path.port(), kWire};
+};
+
 } // namespace
 
-TEST(Reconnect, AKnockWithAnotherTokenIsRefusedAndTheGameWaitsForItsOwn)
+TEST_F(Reconnect, AKnockWithAnotherTokenIsRefusedAndTheGameWaitsForItsOwn)
 {
-    const quint16 port = freePort();
-    ChaosProxy path(port, 1, 0);
-    Player server("Anna", port, kWire);
-    Player client("Ben", path.port(), kWire);
-    server.window.show();
-    client.window.show();
-    server.serve();
-    client.join();
-    ASSERT_TRUE(eventually([&] { return server.window.session().resumable() && client.window.session().resumable(); }));
 
     path.cut(true); // and the client's knocks are refused for now
     ASSERT_TRUE(eventually([&] { return showsTheCut(server) && showsTheCut(client); }));
@@ -56,7 +66,7 @@ TEST(Reconnect, AKnockWithAnotherTokenIsRefusedAndTheGameWaitsForItsOwn)
 }
 
 // A side that leaves says goodbye: the other is told at once, not after the resume limit.
-TEST(Reconnect, AGoodbyeIsAQuitAtOnce)
+TEST(Goodbye, IsAQuitAtOnce)
 {
     ConnectedPair pair;
     ASSERT_TRUE(pair.namesExchanged());
@@ -68,17 +78,8 @@ TEST(Reconnect, AGoodbyeIsAQuitAtOnce)
 }
 
 // While cut, each player may stop waiting: with the button or with Escape.
-TEST(Reconnect, GivingUpWhileCutEndsTheGameAtOnce)
+TEST_F(Reconnect, GivingUpWhileCutEndsTheGameAtOnce)
 {
-    const quint16 port = freePort();
-    ChaosProxy path(port, 1, 0);
-    Player server("Anna", port, kWire);
-    Player client("Ben", path.port(), kWire);
-    server.window.show();
-    client.window.show();
-    server.serve();
-    client.join();
-    ASSERT_TRUE(eventually([&] { return server.window.session().resumable() && client.window.session().resumable(); }));
     path.cut(true);
     ASSERT_TRUE(eventually([&] { return showsTheCut(server) && showsTheCut(client); }));
     EXPECT_TRUE(client.ui.connectionLostLine->text().startsWith(" Connection lost, reconnecting: "));

@@ -68,9 +68,7 @@ public:
         up_->abort();
         down_.reset();
         up_.reset();
-        ++cuts_;
     }
-    int cuts() const { return cuts_; }
     // The client's next knock is joined again.
     void allow() { refusing_ = false; }
 
@@ -171,7 +169,6 @@ private:
     int maxHold_;
     bool relayClose_ = true;
     bool refusing_ = false;
-    int cuts_ = 0;
     QTcpServer server_;
     std::unique_ptr<QTcpSocket> down_, up_;
     Lane toServer_, toClient_;
