@@ -97,6 +97,9 @@ class Desktop:
         self._start(["orca", "--replace", f"--debug-file={self.debug_terminal}"])
         if not wait_until(self.utterances, 30, 0.2):
             raise DesktopError("Orca did not start speaking; see " + self.debug_file)
+        # Orca says it is on before it listens to every application: a window shown
+        # at once may pass unnoticed. Its start is over when it has been quiet a while.
+        Speech(self).settle(quiet=2.0, timeout=10)
         return self
 
     def _start_silent_speech(self):
@@ -174,6 +177,12 @@ class Desktop:
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "40", text], env=self.env, check=True)
+
+    def show_again(self, title):
+        """Minimises the window and brings it back, so that it is activated anew."""
+        for action in ("windowminimize", "windowactivate"):
+            subprocess.run(["xdotool", "search", "--name", f"^{title}$", action, "--sync"], env=self.env,
+                           check=False, timeout=10)
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, check=False)

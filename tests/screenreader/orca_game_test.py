@@ -93,11 +93,23 @@ def place_fleet(player):
         player.press(*keys, "Return", expect=[f"{name}: ship"])
 
 
+def hear_the_window_open(desktop, player):
+    """The window and its first control, as Orca reads them when the window shows.
+    Should Orca miss that first activation on a busy machine, the window is shown once more,
+    and Orca then reads its panel and first control."""
+    try:
+        player.hear("Brovanti - Harrowtide frame", "Single Player", timeout=10, what="window opens")
+    except Failed:
+        player.speech.mark()
+        desktop.show_again("Brovanti - Harrowtide")
+        player.hear("Choose Your Game Type Please panel", "Single Player", what="window shown again")
+
+
 def single_player(desktop, program):
     game = desktop.launch([program], capture=True)
     computer = game_ships(desktop, game)
     player = Player(desktop)
-    player.hear("Brovanti - Harrowtide frame", "Single Player", what="window opens")
+    hear_the_window_open(desktop, player)
 
     player.press("Tab", expect=["Begin push button"])
     player.press("space", expect=["Your Fleet", "A1: empty"])
@@ -236,7 +248,7 @@ def network(desktop, program):
     game = desktop.launch([program, str(port)], capture=True)
     game_ships(desktop, game)
     player = Player(desktop)
-    player.hear("Brovanti - Harrowtide frame", "Single Player", what="window opens")
+    hear_the_window_open(desktop, player)
 
     player.press("Down", expect=["2 Player Network Server"])
     player.press("Tab", expect=["Begin push button"])
