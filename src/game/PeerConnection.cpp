@@ -26,59 +26,24 @@ PeerConnection::PeerConnection(match::NetworkSession& session, const platform::L
     setObjectName("connection");
     attach(socket_);
     deliveryTimer_.setSingleShot(true);
-    connect(&deliveryTimer_, &QTimer::timeout, this, [this] {
-        if (!ending())
-            handleIncoming();
-    });
-    connect(&peerWatch_, &QTimer::timeout, this, [this] {
-        if (!ending())
-            checkOnPeer();
-    });
-    connect(&cutClock_, &QTimer::timeout, this, [this] {
-        if (!ending())
-            tickCut();
-    });
+    connect(&deliveryTimer_, &QTimer::timeout, this, unlessEnding(&PeerConnection::handleIncoming));
+    connect(&peerWatch_, &QTimer::timeout, this, unlessEnding(&PeerConnection::checkOnPeer));
+    connect(&cutClock_, &QTimer::timeout, this, unlessEnding(&PeerConnection::tickCut));
     doorPatience_.setSingleShot(true);
-    connect(&doorPatience_, &QTimer::timeout, this, [this] {
-        if (!ending() && door_)
-            refuseAtDoor();
-    });
+    connect(&doorPatience_, &QTimer::timeout, this, unlessEnding(&PeerConnection::refuseAtDoor));
     knockTimer_.setSingleShot(true);
-    connect(&knockTimer_, &QTimer::timeout, this, [this] {
-        if (!ending())
-            knockAgain();
-    });
+    connect(&knockTimer_, &QTimer::timeout, this, unlessEnding(&PeerConnection::knockAgain));
 }
 
 void PeerConnection::attach(platform::Socket* socket)
 {
     socket->disconnect(this);
     socket->setObjectName("socket"); // tests find it as they find the controls
-    // Nothing of the game runs once the program is ending.
-    connect(socket, &platform::Socket::failed, this, [this](const QString& reason) {
-        if (ending())
-            return;
-        if (cutSince_)
-            knockTimer_.start(kKnockDelaysMs[std::min<int>(knocks_, std::size(kKnockDelaysMs) - 1)]);
-        else
-            emit failed(reason);
-    });
-    connect(socket, &platform::Socket::connectionRequest, this, [this](qintptr requestId) {
-        if (!ending())
-            onConnectionRequest(requestId);
-    });
-    connect(socket, &platform::Socket::connected, this, [this] {
-        if (!ending())
-            onConnected();
-    });
-    connect(socket, &platform::Socket::dataArrival, this, [this] {
-        if (!ending())
-            onPeerBytes();
-    });
-    connect(socket, &platform::Socket::closed, this, [this] {
-        if (!ending())
-            onClosed();
-    });
+    connect(socket, &platform::Socket::failed, this, unlessEnding(&PeerConnection::onFailed));
+    connect(socket, &platform::Socket::connectionRequest, this, unlessEnding(&PeerConnection::onConnectionRequest));
+    connect(socket, &platform::Socket::connected, this, unlessEnding(&PeerConnection::onConnected));
+    connect(socket, &platform::Socket::dataArrival, this, unlessEnding(&PeerConnection::onPeerBytes));
+    connect(socket, &platform::Socket::closed, this, unlessEnding(&PeerConnection::onClosed));
 }
 
 bool PeerConnection::ending() const
@@ -157,7 +122,7 @@ void PeerConnection::onConnected()
 void PeerConnection::onClosed()
 {
     if (cutSince_) {
-        knockTimer_.start(kKnockDelaysMs[std::min<int>(knocks_, std::size(kKnockDelaysMs) - 1)]);
+        knockLater();
         return;
     }
     startCut();
@@ -251,7 +216,7 @@ void PeerConnection::startCut()
     knocks_ = 0;
     cutClock_.start(1000);
     if (!session_.isServer())
-        knockTimer_.start(kKnockDelaysMs[0]);
+        knockLater();
     emit cut();
     handleIncoming(); // whole messages that had come are still read
 }
@@ -266,6 +231,19 @@ void PeerConnection::tickCut()
         return;
     }
     emit cutTimeLeft(int((left.count() + 999) / 1000));
+}
+
+void PeerConnection::onFailed(const QString& reason)
+{
+    if (cutSince_)
+        knockLater();
+    else
+        emit failed(reason);
+}
+
+void PeerConnection::knockLater()
+{
+    knockTimer_.start(kKnockDelaysMs[std::min<int>(knocks_, std::size(kKnockDelaysMs) - 1)]);
 }
 
 void PeerConnection::knockAgain()
@@ -291,25 +269,20 @@ void PeerConnection::openDoor()
     if (!door_) {
         door_ = new platform::Socket(this);
         door_->setObjectName("door");
-        connect(door_, &platform::Socket::connectionRequest, this, [this](qintptr requestId) {
-            if (ending())
-                return;
-            door_->close(); // one caller at a time
-            door_->accept(requestId);
-            doorBytes_.clear();
-            doorPatience_.start(kDoorPatienceMs);
-        });
-        connect(door_, &platform::Socket::dataArrival, this, [this] {
-            if (!ending())
-                onDoorBytes();
-        });
-        connect(door_, &platform::Socket::closed, this, [this] {
-            if (!ending())
-                refuseAtDoor();
-        });
+        connect(door_, &platform::Socket::connectionRequest, this, unlessEnding(&PeerConnection::onDoorKnock));
+        connect(door_, &platform::Socket::dataArrival, this, unlessEnding(&PeerConnection::onDoorBytes));
+        connect(door_, &platform::Socket::closed, this, unlessEnding(&PeerConnection::refuseAtDoor));
     }
     door_->setLocalPort(port_);
     door_->listen();
+}
+
+void PeerConnection::onDoorKnock(qintptr requestId)
+{
+    door_->close(); // one caller at a time
+    door_->accept(requestId);
+    doorBytes_.clear();
+    doorPatience_.start(kDoorPatienceMs);
 }
 
 void PeerConnection::onDoorBytes()
@@ -345,6 +318,8 @@ void PeerConnection::onDoorBytes()
 
 void PeerConnection::refuseAtDoor()
 {
+    if (!door_)
+        return;
     // Anything but this game's return is turned away, as a second client always was.
     doorPatience_.stop();
     doorBytes_.clear();

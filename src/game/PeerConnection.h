@@ -64,7 +64,19 @@ signals:
     void resumed();
 
 private:
+    // A handler that runs only while the program is not ending: nothing of the
+    // game runs after that.
+    template <typename... Args>
+    auto unlessEnding(void (PeerConnection::*handler)(Args...))
+    {
+        return [this, handler](Args... args) {
+            if (!ending())
+                (this->*handler)(args...);
+        };
+    }
+
     void attach(platform::Socket* socket);
+    void onFailed(const QString& reason);
     void onConnectionRequest(qintptr requestId);
     void onConnected();
     void onClosed();
@@ -78,9 +90,11 @@ private:
     // The cut and its resume.
     void startCut();
     void tickCut();
+    void knockLater();
     void knockAgain();
     void checkResumed();
     void openDoor();
+    void onDoorKnock(qintptr requestId);
     void onDoorBytes();
     void refuseAtDoor();
 

@@ -277,24 +277,18 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
 
     for (std::size_t game = 0; game < games; ++game) {
         ASSERT_NO_FATAL_FAILURE(startGame(server, client, random));
-        if (mode == Mode::Silence) {
+        if (mode == Mode::Silence || mode == Mode::LongCut) {
             ASSERT_TRUE(eventually([&] { return server.hasTheMove() || client.hasTheMove(); }, 10000));
-            path.silenceServerToClient();
-            ASSERT_TRUE(eventually([&] { return server.player.ended() && client.player.ended(); }, 10000))
-                << "the heartbeat ends both games";
-            EXPECT_EQ(client.player.fakes.dialogs.messages.back(), "Anna has quit his game!");
-            EXPECT_EQ(server.player.fakes.dialogs.messages.back(), "Ben has quit his game!");
-            ++tally.games;
-            return;
-        }
-        if (mode == Mode::LongCut) {
-            ASSERT_TRUE(eventually([&] { return server.hasTheMove() || client.hasTheMove(); }, 10000));
-            path.cut(true);
-            ASSERT_TRUE(eventually([&] {
-                return !server.player.ui.connectionLostLine->isHidden() &&
-                       !client.player.ui.connectionLostLine->isHidden();
-            }, 3000)) << "both say the connection is lost";
-            EXPECT_FALSE(server.hasTheMove() || client.hasTheMove()) << "nothing is fired while cut";
+            if (mode == Mode::Silence) {
+                path.silenceServerToClient();
+            } else {
+                path.cut(true);
+                ASSERT_TRUE(eventually([&] {
+                    return !server.player.ui.connectionLostLine->isHidden() &&
+                           !client.player.ui.connectionLostLine->isHidden();
+                }, 3000)) << "both say the connection is lost";
+                EXPECT_FALSE(server.hasTheMove() || client.hasTheMove()) << "nothing is fired while cut";
+            }
             ASSERT_TRUE(eventually([&] { return server.player.ended() && client.player.ended(); }, 10000))
                 << "the resume limit ends both games";
             EXPECT_EQ(client.player.fakes.dialogs.messages.back(), "Anna has quit his game!");
