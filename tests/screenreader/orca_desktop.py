@@ -25,13 +25,6 @@ class DesktopError(RuntimeError):
     pass
 
 
-def _free_display():
-    for number in range(90, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-            return number
-    raise DesktopError("no free X display number")
-
-
 def wait_until(condition, timeout, step=0.05):
     deadline = time.monotonic() + timeout
     while True:
@@ -62,8 +55,11 @@ class Desktop:
         self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                         XDG_DATA_HOME=os.path.join(self.home, ".local/share"), NO_AT_BRIDGE="0", LANG="C.UTF-8")
 
+    def _log_path(self, program):
+        return os.path.join(self.root, program + ".log")
+
     def _start(self, argv, **kwargs):
-        log = open(os.path.join(self.root, os.path.basename(argv[0]) + ".log"), "ab")
+        log = open(self._log_path(os.path.basename(argv[0])), "ab")
         process = subprocess.Popen(argv, env=kwargs.pop("env", self.env), stdout=kwargs.pop("stdout", log),
                                    stderr=log, stdin=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
@@ -77,11 +73,7 @@ class Desktop:
             raise
 
     def _start_all(self):
-        display = _free_display()
-        self._start(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
-        if not wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10):
-            raise DesktopError("Xvfb did not start")
-        self.env["DISPLAY"] = f":{display}"
+        self._start_x_server()
 
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         address = bus.stdout.readline().decode().strip()
@@ -91,8 +83,7 @@ class Desktop:
 
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         self._start_silent_speech()
-        self._start(["openbox", "--sm-disable"])
-        time.sleep(0.5)
+        self._start_window_manager()
         self._start_debug_reader()
         self._start(["orca", "--replace", f"--debug-file={self.debug_terminal}"])
         if not wait_until(self.utterances, 30, 0.2):
@@ -101,6 +92,34 @@ class Desktop:
         # at once may pass unnoticed. Its start is over when it has been quiet a while.
         Speech(self).settle(quiet=2.0, timeout=10)
         return self
+
+    def _start_x_server(self):
+        # Xvfb picks a free display itself and writes its number once it accepts
+        # clients: no race with another server choosing the same number.
+        read_end, write_end = os.pipe()
+        server = self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                             pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display or server.poll() is not None:
+            raise DesktopError("Xvfb did not start; see " + self._log_path("Xvfb"))
+        self.env["DISPLAY"] = f":{display}"
+
+    def _start_window_manager(self):
+        # Without a window manager no window is ever activated, and Orca reads none.
+        # Openbox is ready when it announces the active window; should it end while
+        # starting, it is started again.
+        for _ in range(3):
+            manager = self._start(["openbox", "--sm-disable"])
+            if wait_until(lambda: self.window_manager_ready() or manager.poll() is not None, 10) \
+                    and manager.poll() is None:
+                return
+        raise DesktopError("openbox did not start; see " + self._log_path("openbox"))
+
+    def window_manager_ready(self):
+        query = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True, text=True)
+        return "claims not to support" not in query.stderr
 
     def _start_silent_speech(self):
         # Orca speaks through Speech Dispatcher, which gives up without a sound
@@ -183,6 +202,11 @@ class Desktop:
         for action in ("windowminimize", "windowactivate"):
             subprocess.run(["xdotool", "search", "--name", f"^{title}$", action, "--sync"], env=self.env,
                            check=False, timeout=10)
+
+    def ended(self):
+        """The desktop's programs that are no longer running, for a failure's report."""
+        return [f"{os.path.basename(process.args[0])} (exit {process.returncode})"
+                for process in self.processes if process.poll() is not None]
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, check=False)

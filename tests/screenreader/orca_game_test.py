@@ -323,6 +323,7 @@ def main():
         return 0
     except Failed as failure:
         print(f"{scenario}: FAILED: {failure}", flush=True)
+        print(f"{scenario}: ended meanwhile: {', '.join(desktop.ended()) or 'nothing'}", flush=True)
         keep = os.environ.get("HARROWTIDE_ORCA_KEEP")
         if keep:
             subprocess.run(["cp", "-r", desktop.root, keep], check=False)
