@@ -28,6 +28,7 @@ void CutNotice::show(const QString& opponent, int secondsLeft)
     line_.show();
     line_.raise();
     escape_->setEnabled(true);
+    saidSeconds_ = secondsLeft;
     announcer_.say("The connection to " + opponent + " is lost and is being re-established: " +
                    QString::number(secondsLeft) + " seconds left. Escape gives up");
 }
@@ -35,8 +36,11 @@ void CutNotice::show(const QString& opponent, int secondsLeft)
 void CutNotice::showTimeLeft(int secondsLeft)
 {
     line_.setText(text(secondsLeft));
-    if (secondsLeft % 15 == 0)
-        announcer_.say(QString::number(secondsLeft) + " seconds left to reconnect");
+    // A tick may round to the figure just said (timers run a little early or late).
+    if (secondsLeft % 15 != 0 || secondsLeft == saidSeconds_)
+        return;
+    saidSeconds_ = secondsLeft;
+    announcer_.say(QString::number(secondsLeft) + " seconds left to reconnect");
 }
 
 void CutNotice::hide(const QString& opponent)

@@ -36,6 +36,7 @@ private:
     QLabel& line_;
     platform::Announcer& announcer_;
     QShortcut* escape_;
+    int saidSeconds_ = 0; // the time left that a screen reader heard last
 };
 
 } // namespace game

@@ -1,9 +1,12 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "KeyboardWindow.h"
+#include "game/CutNotice.h"
+#include "platform/Announcer.h"
 #include "support/ScreenReader.h"
 
 namespace {
@@ -204,9 +207,10 @@ TEST_F(Accessible, InPlayTheOwnBoardIsReadByKeysAndItsKeysChangeNothing)
     for (int index = 0; index < 100; ++index) {
         const model::Cell cell{index % 10, index / 10};
         const match::OwnCell state = window.match().ownCell(cell);
-        if (state == match::OwnCell::Miss || state == match::OwnCell::BurningShip)
+        if (state == match::OwnCell::Miss || state == match::OwnCell::BurningShip) {
             EXPECT_EQ(board(ui.ownBoard)->child(index)->text(QAccessible::Name),
                       game::BoardKeys::cellName(cell) + (state == match::OwnCell::Miss ? ": miss" : ": burning ship"));
+        }
     }
 }
 
@@ -227,3 +231,25 @@ TEST_F(Accessible, TheCursorFrameShowsOnlyToAKeyboardPlayer)
 }
 
 } // namespace
+
+// A cut connection is said once, then the time left each quarter minute, once
+// each even when two ticks round to the same second.
+TEST(CutNoticeSpeech, TheLossEachQuarterMinuteAndTheReturnAreSaidOnce)
+{
+    testing_support::ScreenReader reader;
+    QWidget window;
+    QLabel line(&window);
+    QPushButton giveUp(&window);
+    platform::Announcer announcer(&window);
+    game::CutNotice notice(line, giveUp, window, announcer, &window);
+    window.show();
+
+    notice.show("Rex", 60);
+    for (int secondsLeft : {60, 59, 46, 45, 45, 44})
+        notice.showTimeLeft(secondsLeft);
+    notice.hide("Rex");
+    EXPECT_EQ(reader.announcements(),
+              (std::vector<QString>{"The connection to Rex is lost and is being re-established: 60 seconds left. "
+                                    "Escape gives up",
+                                    "45 seconds left to reconnect", "The connection to Rex is back"}));
+}
