@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A blind player's game, by keys, with Orca listening: what it says at each step.
 
-Usage: orca_game_test.py single_player|network <harrowtide_fixed_game>
+Usage: orca_game_test.py single_player|network|network_cut <harrowtide_fixed_game>
 
 single_player: the game type by Tab and Space, the fleet placed by arrows, Enter,
 R and Delete, Start, a few exchanges (a miss, a hit, a destroyer sunk, Enter while
@@ -10,18 +10,20 @@ with the game's summary, and Yes to another game.
 network: the program serves, and this script is the other player, speaking the
 standard texts over loopback: the name box, placement, Start, shots both ways and
 a chat line, then a defeat with the last box and the game's summary.
+network_cut: the program serves another Harrowtide program, whose connection
+breaks during placement: the loss, the time left, the return and a chat line
+after it; then a second break, and Escape gives up.
 Prints what Orca said; exits non-zero at the first step that it did not say.
 """
 
 import os
 import re
-import socket
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_desktop import Desktop, Speech, wait_until  # noqa: E402
+from orca_desktop import Desktop, Speech  # noqa: E402
+from wire_peers import FramingPeer, PeerFailed, StandardPeer, free_port  # noqa: E402
 
 # The fleet the player places: head column, row, across or down, length (as the other tests' fleet).
 FLEET = [(0, 0, "across", 4), (5, 0, "across", 3), (0, 2, "down", 3), (2, 2, "across", 2), (5, 2, "down", 2),
@@ -196,53 +198,6 @@ def computer_ships(cells):
     return ships
 
 
-class StandardPeer:
-    """The other player, as a program that speaks only the standard texts."""
-
-    def __init__(self, port):
-        # The program takes the first connection as its opponent: no probing first.
-        self.socket = wait_until(lambda: _connect(port), 10, 0.2)
-        if not self.socket:
-            raise Failed("the program does not listen on its port")
-        self.received = b""
-
-    def send(self, text):
-        self.socket.sendall(text.encode("cp1252"))
-        time.sleep(0.1)  # a standard program's messages go one write at a time
-
-    def receive(self, wanted, timeout=20):
-        deadline = time.monotonic() + timeout
-        self.socket.settimeout(0.2)
-        while wanted.encode() not in self.received:
-            if time.monotonic() > deadline:
-                raise Failed(f"the peer never received {wanted!r}; it has {self.received!r}")
-            try:
-                chunk = self.socket.recv(4096)
-            except socket.timeout:
-                continue
-            if not chunk:
-                raise Failed(f"the program closed the connection before {wanted!r}")
-            self.received += chunk
-        at = self.received.index(wanted.encode()) + len(wanted)
-        self.received = self.received[at:]
-
-    def close(self):
-        self.socket.close()
-
-
-def _connect(port):
-    try:
-        return socket.create_connection(("127.0.0.1", port), timeout=10)
-    except ConnectionRefusedError:
-        return None
-
-
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
 def network(desktop, program):
     port = free_port()
     game = desktop.launch([program, str(port)], capture=True)
@@ -308,8 +263,60 @@ def network(desktop, program):
     return player, game
 
 
+def network_cut(desktop, program):
+    port = free_port()
+    game = desktop.launch([program, str(port)], capture=True)
+    game_ships(desktop, game)
+    player = Player(desktop)
+    hear_the_window_open(desktop, player)
+
+    player.press("Down", expect=["2 Player Network Server"])
+    player.press("Tab", expect=["Begin push button"])
+    player.press("space", expect=["Waiting for client computer"])
+    peer = FramingPeer(port)
+    peer.send("Status:Connected")
+    peer.receive("Status:Gotit")
+    peer.announce()
+    player.hear("Please enter your name:", what="the name box")
+    player.press("ctrl+a")
+    desktop.type("Anna")
+    player.press("Return", expect=[])
+    peer.start_framing()
+    peer.send("User:Rex")
+    player.hear("Rex has joined the game!", what="the peer's name")
+    player.press("Return", expect=["Your Fleet", "A1: empty"])
+
+    # The network drops: the loss, then the time left as it runs out.
+    player.speech.mark()
+    peer.cut()
+    player.hear("The connection to Rex is lost and is being re-established", "Escape gives up", what="a cut")
+    player.hear("45 seconds left to reconnect", timeout=25, what="the time left")
+    player.speech.mark()
+    peer.resume()
+    player.hear("The connection to Rex is back", what="the return")
+    player.speech.mark()
+    peer.send("Message:still here")
+    player.hear("Rex: still here", what="Rex's chat line after it")
+
+    # A second drop, and the player gives up: the program ends.
+    player.speech.mark()
+    peer.cut()
+    player.hear("The connection to Rex is lost", what="a second cut")
+    player.press("Escape", expect=[])
+    try:
+        game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failed("Escape did not give up: the program is still running")
+    if game.returncode != 0:
+        raise Failed(f"the program ended with exit code {game.returncode}")
+    return player, game
+
+
+SCENARIOS = {"single_player": single_player, "network": network, "network_cut": network_cut}
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("single_player", "network"):
+    if len(sys.argv) != 3 or sys.argv[1] not in SCENARIOS:
         print(__doc__)
         return 2
     scenario, program = sys.argv[1], sys.argv[2]
@@ -318,10 +325,10 @@ def main():
     try:
         desktop.start()
         print(f"{scenario}: what Orca says", flush=True)
-        (single_player if scenario == "single_player" else network)(desktop, program)
+        SCENARIOS[scenario](desktop, program)
         print(f"{scenario}: passed", flush=True)
         return 0
-    except Failed as failure:
+    except (Failed, PeerFailed) as failure:
         print(f"{scenario}: FAILED: {failure}", flush=True)
         print(f"{scenario}: ended meanwhile: {', '.join(desktop.ended()) or 'nothing'}", flush=True)
         keep = os.environ.get("HARROWTIDE_ORCA_KEEP")
