@@ -185,8 +185,11 @@ class Desktop:
             return list(self._utterances)
 
     def launch(self, argv, capture=False):
-        """Starts a program on this desktop; with `capture`, its output can be read from `stdout`."""
-        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        """Starts a program on this desktop; with `capture`, its output can be read from `stdout`.
+        A sanitized program gets the test's sanitizer options (their leak suppressions too)."""
+        sanitizer = {key: value for key, value in os.environ.items()
+                     if key in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")}
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", **sanitizer)
         if capture:
             return self._start(argv, env=env, stdout=subprocess.PIPE)
         return self._start(argv, env=env)
