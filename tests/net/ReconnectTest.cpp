@@ -65,6 +65,19 @@ TEST_F(Reconnect, AKnockWithAnotherTokenIsRefusedAndTheGameWaitsForItsOwn)
     EXPECT_FALSE(server.ended() || client.ended());
 }
 
+// A path that stalls without closing: the silence past the heartbeat's limit is a
+// cut, the client knocks again, and the game goes on with nothing lost.
+TEST_F(Reconnect, APathThatStallsIsACutAndTheGameResumes)
+{
+    path.stall();
+    ASSERT_TRUE(eventually([&] { return showsTheCut(server) || showsTheCut(client); }, 4000));
+    client.chat("said after the stall");
+    ASSERT_TRUE(eventually([&] { return !showsTheCut(server) && !showsTheCut(client); }, 4000));
+    ASSERT_TRUE(eventually([&] { return server.ui.chatLog->toPlainText().contains("said after the stall"); }));
+    EXPECT_EQ(server.ui.chatLog->toPlainText().count("said after the stall"), 1);
+    EXPECT_FALSE(server.ended() || client.ended());
+}
+
 // A side that leaves says goodbye: the other is told at once, not after the resume limit.
 TEST(Goodbye, IsAQuitAtOnce)
 {

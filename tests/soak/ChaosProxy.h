@@ -31,11 +31,12 @@ public:
             QTcpSocket* knocking = server_.nextPendingConnection();
             if (!knocking)
                 return;
-            if (down_ || refusing_) {
+            if (refusing_ || joined()) {
                 knocking->abort();
                 knocking->deleteLater();
                 return;
             }
+            drop(); // a connection that one side closed itself, as after it heard nothing for long
             down_.reset(knocking);
             up_ = std::make_unique<QTcpSocket>();
             up_->connectToHost(QHostAddress::LocalHost, target_);
@@ -46,12 +47,22 @@ public:
 
     quint16 port() const { return server_.serverPort(); }
 
-    // From now on nothing more goes from the server to the client, and neither
-    // side hears that the other has gone: a peer that vanished without a word.
+    // From now on nothing more goes from the server to the client, neither side
+    // hears that the other has gone, and no knock gets through: a peer that
+    // vanished without a word.
     void silenceServerToClient()
     {
         toClient_.silenced = true;
         relayClose_ = false;
+        refusing_ = true;
+    }
+
+    // Nothing more goes either way, and nothing is closed: a path that stalls.
+    // Whoever gives up on it and knocks again is joined anew.
+    void stall()
+    {
+        toServer_.silenced = true;
+        toClient_.silenced = true;
     }
 
     // Breaks both connections at once, dropping whatever was on its way (a message
@@ -60,14 +71,7 @@ public:
     void cut(bool refuseFromNowOn = false)
     {
         refusing_ = refuseFromNowOn;
-        if (!down_)
-            return;
-        toServer_.stop();
-        toClient_.stop();
-        down_->abort();
-        up_->abort();
-        down_.reset();
-        up_.reset();
+        drop();
     }
     // The client's next knock is joined again.
     void allow() { refusing_ = false; }
@@ -92,6 +96,7 @@ private:
             proxy = owner;
             source = from;
             sink = to;
+            silenced = false;
             timer.setSingleShot(true);
             // The timer is the context of every connection: none outlives the lane.
             QObject::connect(&timer, &QTimer::timeout, &timer, [this] { deliver(); });
@@ -163,6 +168,24 @@ private:
     };
 
     int draw(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+    // The client is joined to the server, and neither has closed its end.
+    bool joined() const
+    {
+        return down_ && down_->state() == QAbstractSocket::ConnectedState && up_->state() != QAbstractSocket::UnconnectedState;
+    }
+
+    void drop()
+    {
+        if (!down_)
+            return;
+        toServer_.stop();
+        toClient_.stop();
+        down_->abort();
+        up_->abort();
+        down_.reset();
+        up_.reset();
+    }
 
     quint16 target_;
     std::mt19937 random_;
