@@ -279,6 +279,10 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
         ASSERT_NO_FATAL_FAILURE(startGame(server, client, random));
         if (mode == Mode::Silence || mode == Mode::LongCut) {
             ASSERT_TRUE(eventually([&] { return server.hasTheMove() || client.hasTheMove(); }, 10000));
+            // Before a side has its token, a broken path could only be a quit.
+            ASSERT_TRUE(eventually([&] {
+                return server.window().session().resumable() && client.window().session().resumable();
+            }));
             if (mode == Mode::Silence) {
                 path.silenceServerToClient();
             } else {
@@ -289,7 +293,10 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
                 }, 3000)) << "both say the connection is lost";
                 EXPECT_FALSE(server.hasTheMove() || client.hasTheMove()) << "nothing is fired while cut";
             }
-            ASSERT_TRUE(eventually([&] { return server.player.ended() && client.player.ended(); }, 10000))
+            // Silent: the client gives up on the path after the silence limit, and
+            // the server, which hears nothing of that, one silence limit later; each
+            // then waits out the resume limit (about 8 s in all, with room to spare).
+            ASSERT_TRUE(eventually([&] { return server.player.ended() && client.player.ended(); }, 20000))
                 << "the resume limit ends both games";
             EXPECT_EQ(client.player.fakes.dialogs.messages.back(), "Anna has quit his game!");
             EXPECT_EQ(server.player.fakes.dialogs.messages.back(), "Ben has quit his game!");
@@ -317,8 +324,13 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
             return lastGame && side.player.ended() &&
                    side.player.fakes.dialogs.messages.back() == opponentName(side.window()) + " has quit his game!";
         };
+        const auto lastBox = [](SoakPlayer& side) {
+            const QStringList& boxes = side.player.fakes.dialogs.messages;
+            return boxes.isEmpty() ? std::string("(none)") : boxes.back().toStdString();
+        };
         ASSERT_TRUE((server.ends.size() > game || toldOfQuit(server)) && (client.ends.size() > game || toldOfQuit(client)))
-            << "both saw game " << game << " end";
+            << "both saw game " << game << " end; the server's last box: " << lastBox(server)
+            << "; the client's: " << lastBox(client);
         if (server.ends.size() > game && client.ends.size() > game) {
             const SoakPlayer::GameEnd& serverEnd = server.ends[game];
             const SoakPlayer::GameEnd& clientEnd = client.ends[game];
