@@ -198,7 +198,8 @@ def computer_ships(cells):
     return ships
 
 
-def network(desktop, program):
+def serve(desktop, program, peer_kind):
+    """The program serves by keys; the script's peer joins, up to the name box."""
     port = free_port()
     game = desktop.launch([program, str(port)], capture=True)
     game_ships(desktop, game)
@@ -208,9 +209,14 @@ def network(desktop, program):
     player.press("Down", expect=["2 Player Network Server"])
     player.press("Tab", expect=["Begin push button"])
     player.press("space", expect=["Waiting for client computer"])
-    peer = StandardPeer(port)
+    peer = peer_kind(port)
     peer.send("Status:Connected")
     peer.receive("Status:Gotit")
+    return game, player, peer
+
+
+def network(desktop, program):
+    game, player, peer = serve(desktop, program, StandardPeer)
     player.hear("Please enter your name:", what="the name box")
     player.press("ctrl+a")
     desktop.type("Anna")
@@ -264,18 +270,7 @@ def network(desktop, program):
 
 
 def network_cut(desktop, program):
-    port = free_port()
-    game = desktop.launch([program, str(port)], capture=True)
-    game_ships(desktop, game)
-    player = Player(desktop)
-    hear_the_window_open(desktop, player)
-
-    player.press("Down", expect=["2 Player Network Server"])
-    player.press("Tab", expect=["Begin push button"])
-    player.press("space", expect=["Waiting for client computer"])
-    peer = FramingPeer(port)
-    peer.send("Status:Connected")
-    peer.receive("Status:Gotit")
+    game, player, peer = serve(desktop, program, FramingPeer)
     peer.announce()
     player.hear("Please enter your name:", what="the name box")
     player.press("ctrl+a")

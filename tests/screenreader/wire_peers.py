@@ -10,6 +10,8 @@ import socket
 import threading
 import time
 
+from orca_desktop import wait_until
+
 MARK = "\x1e"
 # Framed messages that carry no game message and are not counted.
 CONTROL = ("Info:Token:", "Info:Resume:", "Info:Bye")
@@ -26,14 +28,11 @@ def _connect(port):
         return None
 
 
-def connect(port, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        connection = _connect(port)
-        if connection:
-            return connection
-        time.sleep(0.2)
-    raise PeerFailed("the program does not listen on its port")
+def connect(port):
+    connection = wait_until(lambda: _connect(port), 10, 0.2)
+    if not connection:
+        raise PeerFailed("the program does not listen on its port")
+    return connection
 
 
 def free_port():
