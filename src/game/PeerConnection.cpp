@@ -5,6 +5,7 @@
 
 #include "net/Framing.h"
 #include "net/Messages.h"
+#include "platform/Door.h"
 #include "platform/Lifetime.h"
 #include "platform/Socket.h"
 
@@ -13,9 +14,15 @@ namespace {
 
 // The client knocks again after these waits, the last one over and over.
 constexpr int kKnockDelaysMs[] = {250, 500, 1000, 2000};
-// What a caller at the door may say before its request, and how long it may take.
-constexpr qsizetype kMaxRequestBytes = 128;
-constexpr int kDoorPatienceMs = 5000;
+// Each caller at the door: how long it may take to ask, what it may say before
+// its request ends; and how many may wait at once.
+constexpr platform::Door::Limits kDoorLimits{
+    .patienceMs = 5000, .requestBytes = 128, .callers = 64, .endOfMessage = net::kEndOfMessage};
+
+std::string_view view(const QByteArray& bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
 
 } // namespace
 
@@ -29,15 +36,12 @@ PeerConnection::PeerConnection(match::NetworkSession& session, const platform::L
     connect(&deliveryTimer_, &QTimer::timeout, this, unlessEnding(&PeerConnection::handleIncoming));
     connect(&peerWatch_, &QTimer::timeout, this, unlessEnding(&PeerConnection::checkOnPeer));
     connect(&cutClock_, &QTimer::timeout, this, unlessEnding(&PeerConnection::tickCut));
-    doorPatience_.setSingleShot(true);
-    connect(&doorPatience_, &QTimer::timeout, this, unlessEnding(&PeerConnection::refuseAtDoor));
     knockTimer_.setSingleShot(true);
     connect(&knockTimer_, &QTimer::timeout, this, unlessEnding(&PeerConnection::knockAgain));
 }
 
 void PeerConnection::attach(platform::Socket* socket)
 {
-    socket->disconnect(this);
     socket->setObjectName("socket"); // tests find it as they find the controls
     connect(socket, &platform::Socket::failed, this, unlessEnding(&PeerConnection::onFailed));
     connect(socket, &platform::Socket::connectionRequest, this, unlessEnding(&PeerConnection::onConnectionRequest));
@@ -93,7 +97,6 @@ void PeerConnection::shutDown()
     peerWatch_.stop();
     cutClock_.stop();
     knockTimer_.stop();
-    doorPatience_.stop();
     if (door_)
         door_->close();
     session_.sayGoodbye();
@@ -121,6 +124,13 @@ void PeerConnection::onConnected()
 
 void PeerConnection::onClosed()
 {
+    // What came before the close, unread if a box was open: a goodbye among it
+    // makes this the end, not a cut.
+    takeBytes(socket_->getData());
+    if (session_.peerSaidGoodbye()) {
+        reportPeerLeft();
+        return;
+    }
     if (cutSince_) {
         knockLater();
         return;
@@ -140,7 +150,9 @@ void PeerConnection::checkOnPeer()
         return;
     session_.beat();
     if (socket_->bytesAvailable() > 0)
-        session_.peerActive(now_()); // it has spoken; we have not read it yet (a box is open)
+        onPeerBytes(); // it has spoken, and no arrival was reported: a box is open
+    if (ending() || peerLeft_)
+        return;
     if (session_.peerGone(now_()))
         startCut();
 }
@@ -150,18 +162,28 @@ void PeerConnection::onPeerBytes()
     // Bytes that come while a box of an earlier message is open are taken in by the
     // socket without a new arrival event, so read until nothing more is waiting.
     for (QByteArray data = socket_->getData(); !data.isEmpty() && !ending(); data = socket_->getData()) {
-        session_.take(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), now_());
+        takeBytes(data);
         handleIncoming();
     }
+}
+
+void PeerConnection::takeBytes(const QByteArray& data)
+{
+    if (!data.isEmpty())
+        session_.take(view(data), now_());
 }
 
 void PeerConnection::handleIncoming()
 {
     // Messages are handled one after another in their order, each read against the
     // state the one before it left. Bytes taken in while a box of an earlier message
-    // is open wait behind it: the loop that opened the box goes on with them.
-    if (handlingIncoming_)
+    // is open wait behind it: the loop that opened the box goes on with them. A
+    // goodbye does not wait: the box stays open under the news that the peer left.
+    if (handlingIncoming_) {
+        if (session_.peerSaidGoodbye() && !ending())
+            reportPeerLeft();
         return;
+    }
     handlingIncoming_ = true;
     while (!ending()) {
         const auto reaction = session_.next(now_());
@@ -266,65 +288,22 @@ void PeerConnection::openDoor()
 {
     // The server listens again for the same game's return: a client that comes
     // with this connection's token takes the place of the one that was cut.
-    if (!door_) {
-        door_ = new platform::Socket(this);
-        door_->setObjectName("door");
-        connect(door_, &platform::Socket::connectionRequest, this, unlessEnding(&PeerConnection::onDoorKnock));
-        connect(door_, &platform::Socket::dataArrival, this, unlessEnding(&PeerConnection::onDoorBytes));
-        connect(door_, &platform::Socket::closed, this, unlessEnding(&PeerConnection::refuseAtDoor));
-    }
-    door_->setLocalPort(port_);
-    door_->listen();
+    // Anything else is turned away, as a second client always was.
+    door_ = new platform::Door(kDoorLimits, [this](std::string_view request) {
+        const auto resume = net::parseResume(request);
+        return resume && session_.resumes(*resume);
+    }, this);
+    door_->setObjectName("door");
+    connect(door_, &platform::Door::entered, this, unlessEnding(&PeerConnection::onReturn));
+    door_->listen(port_);
 }
 
-void PeerConnection::onDoorKnock(qintptr requestId)
+void PeerConnection::onReturn(QTcpSocket* caller, const QByteArray& request, const QByteArray& rest)
 {
-    door_->close(); // one caller at a time
-    door_->accept(requestId);
-    doorBytes_.clear();
-    doorPatience_.start(kDoorPatienceMs);
-}
-
-void PeerConnection::onDoorBytes()
-{
-    doorBytes_ += door_->getData();
-    const qsizetype mark = doorBytes_.indexOf(net::kEndOfMessage);
-    if (mark < 0) {
-        if (doorBytes_.size() > kMaxRequestBytes)
-            refuseAtDoor();
-        return;
-    }
-    const auto request = net::parseResume(std::string_view(doorBytes_.constData(), std::size_t(mark)));
-    if (!request || !session_.resumes(*request)) {
-        refuseAtDoor();
-        return;
-    }
-    // The caller is the peer of this game: its connection takes the old one's place.
-    const QByteArray rest = doorBytes_.mid(mark + 1);
-    doorBytes_.clear();
-    platform::Socket* old = std::exchange(socket_, door_);
-    door_ = nullptr;
-    old->disconnect(this);
-    old->close();
-    old->deleteLater();
-    attach(socket_);
-    doorPatience_.stop();
-    session_.acceptResume(*request, now_()); // also when the old one broke without our noticing
-    if (!rest.isEmpty())
-        session_.take(std::string_view(rest.constData(), std::size_t(rest.size())), now_());
+    socket_->takeOver(caller);
+    session_.acceptResume(*net::parseResume(view(request)), now_()); // also when the old one broke without our noticing
+    takeBytes(rest);
     handleIncoming();
-    openDoor();
-}
-
-void PeerConnection::refuseAtDoor()
-{
-    if (!door_)
-        return;
-    // Anything but this game's return is turned away, as a second client always was.
-    doorPatience_.stop();
-    doorBytes_.clear();
-    door_->close();
-    door_->listen();
 }
 
 } // namespace game

@@ -12,7 +12,10 @@
 #include "match/NetworkSession.h"
 #include "match/Reaction.h"
 
+class QTcpSocket;
+
 namespace platform {
+class Door;
 class Lifetime;
 class Socket;
 } // namespace platform
@@ -81,6 +84,7 @@ private:
     void onConnected();
     void onClosed();
     void onPeerBytes();
+    void takeBytes(const QByteArray& data);
     void handleIncoming();
     void watchPeer();
     void checkOnPeer();
@@ -94,9 +98,7 @@ private:
     void knockAgain();
     void checkResumed();
     void openDoor();
-    void onDoorKnock(qintptr requestId);
-    void onDoorBytes();
-    void refuseAtDoor();
+    void onReturn(QTcpSocket* caller, const QByteArray& request, const QByteArray& rest);
 
     match::NetworkSession& session_;
     const platform::Lifetime& lifetime_;
@@ -117,10 +119,8 @@ private:
     QTimer cutClock_;
     QTimer knockTimer_;
     int knocks_ = 0;
-    // Server: a listener for the same game's return, and what its latest caller said.
-    platform::Socket* door_ = nullptr;
-    QByteArray doorBytes_;
-    QTimer doorPatience_;
+    // Server: a listener for the same game's return.
+    platform::Door* door_ = nullptr;
 };
 
 } // namespace game

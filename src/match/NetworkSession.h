@@ -64,7 +64,6 @@ public:
     std::optional<net::Link::Clock> deliveryDue() const { return link_.deliveryDue(); }
     const net::LinkSettings& settings() const { return link_.settings(); }
     void beat() { link_.beat(); }
-    void peerActive(net::Link::Clock now) { link_.peerActive(now); }
     bool peerGone(net::Link::Clock now) const { return link_.peerGone(now); }
 
     // A connection that breaks between two framing programs is cut, not gone: see
@@ -77,6 +76,8 @@ public:
     bool acceptResume(const net::ResumeRequest& request, net::Link::Clock now);
     void sayGoodbye() { link_.sayGoodbye(); }
     bool peerSaidGoodbye() const { return link_.peerSaidGoodbye(); }
+    // Messages we sent that the peer has not acknowledged yet.
+    std::size_t keptMessages() const { return link_.kept(); }
 
     bool introduced() const { return introduced_; }
     bool inPlay() const { return game_.inPlay; }

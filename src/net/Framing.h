@@ -27,7 +27,11 @@ namespace net {
 //    and its count; the server takes the connection only if the token is its own,
 //    answers the same with its count, and each side sends again, whole and in
 //    order, what it kept beyond the other's count.
-//  - "Info:Bye": the side leaves for good, before it closes.
+//  - A heartbeat after messages were read carries their count, "Info:Ack:" and
+//    the count: the other side forgets what it kept up to there, so that only the
+//    messages still on their way are kept.
+//  - "Info:Bye": the side leaves for good, before it closes. It is heard as soon
+//    as it has come, even while earlier messages still wait to be read.
 // None of these is numbered, and a standard peer gets none of them.
 inline constexpr char kEndOfMessage = '\x1e';
 

@@ -57,6 +57,13 @@ void Link::send(std::string_view message)
         write_(kept_.back(), Pacing::Immediate);
 }
 
+void Link::take(std::string_view bytes, Clock now)
+{
+    receiver_.take(bytes, now);
+    if (framing_ && receiver_.holdsFrame(kInfoBye))
+        peerSaidGoodbye_ = true;
+}
+
 void Link::writeFramed(std::string_view message)
 {
     write_(framedText(message), Pacing::Immediate);
@@ -91,6 +98,10 @@ bool Link::takeControl(const std::string& message)
 {
     if (message == kInfoBye) {
         peerSaidGoodbye_ = true;
+        return true;
+    }
+    if (const auto count = parseAck(message)) {
+        forgetUpTo(std::min(*count, sent()));
         return true;
     }
     if (const auto token = parseToken(message)) {
@@ -147,12 +158,17 @@ bool Link::acceptResume(const ResumeRequest& request, Clock now)
     return true;
 }
 
-void Link::resumeFrom(std::uint64_t peerReceived)
+void Link::forgetUpTo(std::uint64_t peerReceived)
 {
     while (keptFrom_ < peerReceived && !kept_.empty()) {
         kept_.pop_front();
         ++keptFrom_;
     }
+}
+
+void Link::resumeFrom(std::uint64_t peerReceived)
+{
+    forgetUpTo(peerReceived);
     cut_ = false;
     for (const std::string& message : kept_)
         write_(message, Pacing::Immediate);
@@ -179,8 +195,14 @@ void Link::heardAnnouncement()
 
 void Link::beat()
 {
-    if (framing_ && !cut_)
-        write_(std::string(1, kEndOfMessage), Pacing::Immediate);
+    if (!framing_ || cut_)
+        return;
+    if (receiver_.framed() && received_ != acknowledged_) {
+        acknowledged_ = received_;
+        writeFramed(ackText(received_));
+        return;
+    }
+    write_(std::string(1, kEndOfMessage), Pacing::Immediate);
 }
 
 bool Link::peerGone(Clock now) const

@@ -52,7 +52,9 @@ public:
     void announce();
     void send(std::string_view message);
 
-    void take(std::string_view bytes, Clock now) { receiver_.take(bytes, now); }
+    // A goodbye among the bytes is heard at once, even while earlier messages wait
+    // to be read (behind a box): the peer is leaving whatever they say.
+    void take(std::string_view bytes, Clock now);
     // The next message of the peer's; announcements are taken here and not passed on.
     std::optional<std::string> next(const Expected& expected, Clock now);
     std::optional<Clock> deliveryDue() const { return receiver_.deliveryDue(); }
@@ -60,7 +62,8 @@ public:
 
     // Bytes of the peer's wait unread below us: it is alive.
     void peerActive(Clock now) { activeAt_ = std::max(activeAt_, now); }
-    // A heartbeat to a peer that reads framed messages.
+    // A heartbeat to a peer that reads framed messages; it carries the count of
+    // numbered messages read when that has grown since the last one.
     void beat();
     // A peer whose stream is framed sends heartbeats; silence beyond the limit means it is gone.
     bool peerGone(Clock now) const;
@@ -92,6 +95,8 @@ public:
     // Numbered messages read, and sent, on this connection.
     std::uint64_t received() const { return received_; }
     std::uint64_t sent() const { return keptFrom_ + kept_.size(); }
+    // Numbered messages sent that the peer has not acknowledged yet.
+    std::size_t kept() const { return kept_.size(); }
 
 private:
     void heardAnnouncement();
@@ -99,6 +104,7 @@ private:
     // A message of the resume protocol, taken here; false for a game message.
     bool takeControl(const std::string& message);
     void resumeFrom(std::uint64_t peerReceived);
+    void forgetUpTo(std::uint64_t peerReceived);
 
     LinkSettings settings_;
     Write write_;
@@ -112,6 +118,7 @@ private:
     bool awaitingResumeAnswer_ = false;
     bool peerSaidGoodbye_ = false;
     std::uint64_t received_ = 0;
+    std::uint64_t acknowledged_ = 0; // the count our last acknowledgement carried
     // Every numbered message we sent that the peer may not have yet, framed, and
     // the number of the last one before them.
     std::deque<std::string> kept_;

@@ -72,6 +72,14 @@ bool isToken(std::string_view text)
            text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+// A count of messages: 1 to 19 digits, so that it fits 64 bits.
+std::optional<std::uint64_t> parseCount(std::string_view count)
+{
+    if (count.empty() || count.size() > 19 || count.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return std::stoull(std::string(count));
+}
+
 } // namespace
 
 std::string tokenText(std::string_view token)
@@ -92,10 +100,22 @@ std::optional<ResumeRequest> parseResume(std::string_view message)
     const std::size_t comma = body.find(',');
     if (comma == std::string_view::npos || !isToken(body.substr(0, comma)))
         return std::nullopt;
-    const std::string_view count = body.substr(comma + 1);
-    if (count.empty() || count.size() > 19 || count.find_first_not_of("0123456789") != std::string_view::npos)
+    const auto count = parseCount(body.substr(comma + 1));
+    if (!count)
         return std::nullopt;
-    return ResumeRequest{std::string(body.substr(0, comma)), std::stoull(std::string(count))};
+    return ResumeRequest{std::string(body.substr(0, comma)), *count};
+}
+
+std::string ackText(std::uint64_t received)
+{
+    return std::string(kInfoAckPrefix).append(std::to_string(received));
+}
+
+std::optional<std::uint64_t> parseAck(std::string_view message)
+{
+    if (!message.starts_with(kInfoAckPrefix))
+        return std::nullopt;
+    return parseCount(message.substr(kInfoAckPrefix.size()));
 }
 
 std::optional<std::string> parseToken(std::string_view message)

@@ -43,6 +43,9 @@ inline constexpr std::string_view kInfoAgain = "Info:Again";
 inline constexpr std::string_view kInfoTokenPrefix = "Info:Token:";
 inline constexpr std::string_view kInfoResumePrefix = "Info:Resume:";
 inline constexpr std::string_view kInfoBye = "Info:Bye";
+// In the heartbeat: "Info:Ack:" and the count of numbered messages read, so that
+// the other side keeps only those still on their way.
+inline constexpr std::string_view kInfoAckPrefix = "Info:Ack:";
 inline constexpr std::size_t kTokenDigits = 32; // 128 bits in hex
 // The Info bodies.
 inline constexpr std::string_view kReadyBody = kInfoReady.substr(kCommandInfo.size() + 1);
@@ -69,6 +72,9 @@ struct ResumeRequest {
 // A whole "Info:Resume:" text: a token of kTokenDigits lowercase hex digits, a comma
 // and a count of at most 19 digits; nothing else.
 std::optional<ResumeRequest> parseResume(std::string_view message);
+std::string ackText(std::uint64_t received);                               // "Info:Ack:" + count
+// The count of a whole "Info:Ack:" text: at most 19 digits; nothing else.
+std::optional<std::uint64_t> parseAck(std::string_view message);
 // The token of a whole "Info:Token:" text, if it is one.
 std::optional<std::string> parseToken(std::string_view message);
 

@@ -22,6 +22,23 @@ void Receiver::restartFramed()
     framed_ = true;
 }
 
+bool Receiver::holdsFrame(std::string_view message) const
+{
+    if (!framed_)
+        return false;
+    std::string_view rest(data_);
+    if (droppingToMark_) { // the tail of an overlong message comes first
+        const std::size_t mark = rest.find(kEndOfMessage);
+        rest.remove_prefix(mark == std::string_view::npos ? rest.size() : mark + 1);
+    }
+    for (std::size_t mark = rest.find(kEndOfMessage); mark != std::string_view::npos; mark = rest.find(kEndOfMessage)) {
+        if (rest.substr(0, mark) == message)
+            return true;
+        rest.remove_prefix(mark + 1);
+    }
+    return false;
+}
+
 std::optional<std::string> Receiver::next(const Expected& expected, Clock now)
 {
     deliveryDue_.reset();

@@ -53,6 +53,10 @@ public:
     // the middle is dropped, and the stream is framed from its first byte.
     void restartFramed();
 
+    // The framed stream waiting to be read holds this message whole, wherever it
+    // stands among the others.
+    bool holdsFrame(std::string_view message) const;
+
     bool holding() const { return !data_.empty(); }
     std::size_t heldSize() const { return data_.size(); }
     Clock lastArrival() const { return lastArrival_; }

@@ -61,6 +61,7 @@ void Socket::close()
     // then accepts that client on this same control.
     gapTimer_.stop();
     queue_.clear();
+    unreadAtClose_.clear();
     drop(connection_);
     if (server_) {
         server_->close();
@@ -104,6 +105,14 @@ void Socket::accept(qintptr requestId)
     adopt(socket);
 }
 
+void Socket::takeOver(QTcpSocket* connection)
+{
+    close();
+    connection->disconnect();
+    connection->setParent(this);
+    adopt(connection);
+}
+
 void Socket::connectTo(const QString& host, quint16 port)
 {
     close();
@@ -140,6 +149,7 @@ void Socket::adopt(QTcpSocket* socket)
                 retired->deleteLater();
     });
     connect(socket, &QTcpSocket::disconnected, this, [this] {
+        unreadAtClose_ += connection_->readAll();
         drop(connection_);
         emit closed();
     });
@@ -180,12 +190,14 @@ void Socket::writeNext()
 
 QByteArray Socket::getData()
 {
+    if (!unreadAtClose_.isEmpty())
+        return std::exchange(unreadAtClose_, {});
     return connection_ ? connection_->readAll() : QByteArray();
 }
 
 qint64 Socket::bytesAvailable() const
 {
-    return connection_ ? connection_->bytesAvailable() : 0;
+    return unreadAtClose_.size() + (connection_ ? connection_->bytesAvailable() : 0);
 }
 
 qintptr Socket::descriptor() const

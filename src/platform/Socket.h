@@ -45,8 +45,12 @@ public:
     bool listen();
     void connectTo(const QString& host, quint16 port);
     void accept(qintptr requestId);
+    // A connection accepted elsewhere (a caller at the door) takes the place of
+    // this control's connection, which is dropped with whatever was queued for it.
+    void takeOver(QTcpSocket* connection);
     // Spaced: at least kSendGapMs after the previous spaced write.
     void sendData(const QByteArray& message, bool spaced = true);
+    // What has come and is unread; after closed(), what had come before the close.
     QByteArray getData();
     // Bytes that have come and wait unread (taken in while a box of an earlier
     // delivery is open).
@@ -82,6 +86,9 @@ private:
         bool spaced;
     };
     std::deque<Outgoing> queue_;
+    // What the peer sent before it closed, unread yet: a close that comes while a
+    // box of an earlier delivery is open must not take the peer's last words with it.
+    QByteArray unreadAtClose_;
     // A connection dropped while its own data is being delivered (the peer went
     // away while a box of that delivery was open) is deleted only once the
     // delivery is over: its readyRead is still on the stack.

@@ -12,32 +12,12 @@
 using testing_support::ConnectedPair;
 using testing_support::eventually;
 using testing_support::fire;
+using testing_support::playToTheEnd;
+using testing_support::shipCells;
+using testing_support::waterCells;
 using testing_support::Player;
 using testing_support::WindowDriver;
 
-namespace {
-
-std::vector<model::Cell> shipCells(const game::MainWindow& window)
-{
-    std::vector<model::Cell> cells;
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            if (window.match().ownGrid().at(x, y) > 0)
-                cells.push_back({x, y});
-    return cells;
-}
-
-std::vector<model::Cell> waterCells(const game::MainWindow& window)
-{
-    std::vector<model::Cell> cells;
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            if (window.match().ownGrid().at(x, y) == 0)
-                cells.push_back({x, y});
-    return cells;
-}
-
-} // namespace
 
 TEST(NetworkGame, HandshakeNamesAndBoards)
 {
@@ -54,30 +34,6 @@ TEST(NetworkGame, HandshakeNamesAndBoards)
         EXPECT_FALSE(player->ui.shipChooser->isHidden());
         EXPECT_FALSE(player->ui.waitingDotsTimer->enabled());
         EXPECT_TRUE(player->ui.waitingStatus->isHidden());
-    }
-}
-
-// `loser` ready first, then `winner`, who sinks the other's fleet, which only
-// ever hits water. The side ready second fires first in a first game; the loser
-// of the game before in a later one, `loserFiresFirst` here.
-void playToTheEnd(Player& winner, Player& loser, bool loserFiresFirst)
-{
-    loser.start();
-    ASSERT_TRUE(eventually([&] { return winner.window.match().opponentsMove(); }));
-    winner.start();
-    ASSERT_TRUE(eventually([&] { return winner.ui.opponentBoardTakesShots() || loser.ui.opponentBoardTakesShots(); }));
-    EXPECT_EQ(loser.ui.opponentBoardTakesShots(), loserFiresFirst);
-    if (loser.ui.opponentBoardTakesShots())
-        fire(loser, winner, waterCells(winner.window).front());
-    const std::vector<model::Cell> targets = shipCells(loser.window);
-    const std::vector<model::Cell> misses = waterCells(winner.window);
-    const auto questions = [](Player& player) { return player.fakes.dialogs.questions.size(); };
-    const auto asked = questions(winner) + questions(loser);
-    for (std::size_t turn = 0; turn < targets.size(); ++turn) {
-        fire(winner, loser, targets[turn]);
-        if (questions(winner) + questions(loser) > asked || winner.ended() || loser.ended())
-            break;
-        fire(loser, winner, misses[turn + 1]);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/WindowDriver.h"
 #include "support/FakeServices.h"
@@ -108,6 +109,44 @@ inline void fire(Player& shooter, Player& target, model::Cell cell)
     const bool shooterWon = shooter.ui.scoreLabel->text() != scoreBefore;
     if (!shooter.ended() && !target.ended() && !shooterWon) {
         ASSERT_TRUE(eventually([&] { return target.ui.opponentBoardTakesShots() || target.ended(); }));
+    }
+}
+
+// The cells of a window's own board that hold a ship, or water.
+inline std::vector<model::Cell> ownCells(const game::MainWindow& window, bool ships)
+{
+    std::vector<model::Cell> cells;
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            if ((window.match().ownGrid().at(x, y) > 0) == ships)
+                cells.push_back({x, y});
+    return cells;
+}
+inline std::vector<model::Cell> shipCells(const game::MainWindow& window) { return ownCells(window, true); }
+inline std::vector<model::Cell> waterCells(const game::MainWindow& window) { return ownCells(window, false); }
+
+// `loser` ready first, then `winner`, who sinks the other's fleet, which only
+// ever hits water. The side ready second fires first in a first game; the loser
+// of the game before in a later one, `loserFiresFirst` here. Stops when either
+// is asked for another game or has ended.
+inline void playToTheEnd(Player& winner, Player& loser, bool loserFiresFirst)
+{
+    loser.start();
+    ASSERT_TRUE(eventually([&] { return winner.window.match().opponentsMove(); }));
+    winner.start();
+    ASSERT_TRUE(eventually([&] { return winner.ui.opponentBoardTakesShots() || loser.ui.opponentBoardTakesShots(); }));
+    EXPECT_EQ(loser.ui.opponentBoardTakesShots(), loserFiresFirst);
+    if (loser.ui.opponentBoardTakesShots())
+        fire(loser, winner, waterCells(winner.window).front());
+    const std::vector<model::Cell> targets = shipCells(loser.window);
+    const std::vector<model::Cell> misses = waterCells(winner.window);
+    const auto questions = [](Player& player) { return player.fakes.dialogs.questions.size(); };
+    const auto asked = questions(winner) + questions(loser);
+    for (std::size_t turn = 0; turn < targets.size(); ++turn) {
+        fire(winner, loser, targets[turn]);
+        if (questions(winner) + questions(loser) > asked || winner.ended() || loser.ended())
+            break;
+        fire(loser, winner, misses[turn + 1]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,6 +97,8 @@ TEST_F(Resume, NothingIsLostOrReadTwiceAcrossCuts)
             auto& said = &side == &client ? saidByClient : saidByServer;
             said.push_back(k % 3 ? "Message:line " + std::to_string(k) + ": hi" : "Shot:" + std::to_string(k % 10) + ",4");
             side.link.send(said.back());
+            if (draw(3) == 0)
+                side.link.beat(); // with the count read, so the other forgets what it kept
             if (draw(5) == 0)
                 ASSERT_NO_FATAL_FAILURE(cutAndResume(draw(client.wire.size()), draw(server.wire.size())));
             else if (draw(1))
@@ -189,6 +192,56 @@ TEST_F(Resume, AGoodbyeIsNotAGameMessage)
     EXPECT_EQ(server.link.received(), 1u);
 }
 
+// The goodbye is heard as soon as it has come whole, though messages ahead of it
+// wait unread (a box is open); those are still read after, in order.
+TEST_F(Resume, AGoodbyeIsHeardBeforeTheMessagesAheadOfItAreRead)
+{
+    ASSERT_NO_FATAL_FAILURE(frameBoth());
+    client.link.send("Message:Info:Bye");
+    client.link.send("Message:gg");
+    client.link.sayGoodbye();
+    const std::string bytes = client.wire;
+    server.link.take(bytes.substr(0, bytes.size() - 1), now);
+    EXPECT_FALSE(server.link.peerSaidGoodbye()) << "a chat line saying it is no goodbye, nor half of one";
+    server.link.take(bytes.substr(bytes.size() - 1), now);
+    EXPECT_TRUE(server.link.peerSaidGoodbye());
+    EXPECT_EQ(server.link.next({}, now), "Message:Info:Bye");
+    EXPECT_EQ(server.link.next({}, now), "Message:gg");
+    EXPECT_EQ(server.link.next({}, now), std::nullopt);
+}
+
+// Each heartbeat after messages were read acknowledges them, and the sender keeps
+// only what is on its way: a long evening on one connection keeps little.
+TEST_F(Resume, AcknowledgedMessagesAreForgotten)
+{
+    ASSERT_NO_FATAL_FAILURE(frameBoth());
+    std::size_t mostKept = 0;
+    for (int k = 0; k < 2000; ++k) {
+        server.link.send("Message:line " + std::to_string(k));
+        client.link.send("Shot:1,2");
+        carry(server, client);
+        carry(client, server);
+        if (k % 10 == 9) { // a heartbeat's worth of messages
+            server.link.beat();
+            client.link.beat();
+            carry(server, client);
+            carry(client, server);
+        }
+        mostKept = std::max({mostKept, server.link.kept(), client.link.kept()});
+    }
+    EXPECT_LE(mostKept, 10u);
+    EXPECT_EQ(client.read.size(), 2000u) << "an acknowledgement is no game message";
+    const std::string beatWithNothingNewRead = (server.link.beat(), server.wire);
+    EXPECT_EQ(beatWithNothingNewRead, std::string(1, net::kEndOfMessage));
+    server.wire.clear();
+    // An acknowledgement of more than was sent forgets no more than there is.
+    client.link.send("Message:late");
+    server.wire = net::ackText(1'000'000) + net::kEndOfMessage;
+    carry(server, client);
+    EXPECT_EQ(client.link.kept(), 0u);
+    EXPECT_EQ(client.link.sent(), 2001u);
+}
+
 // A program of the standard texts never hears of any of it.
 TEST(ResumeWithAStandardPeer, NeverSendsATokenOrAGoodbye)
 {
@@ -196,6 +249,7 @@ TEST(ResumeWithAStandardPeer, NeverSendsATokenOrAGoodbye)
     Link ours(LinkSettings{}, [&](std::string bytes, Pacing) { written += bytes; });
     ours.giveToken(net::newToken());
     ours.sayGoodbye();
+    ours.beat();
     ours.send("Message:hi");
     EXPECT_EQ(written, "Message:hi");
     EXPECT_FALSE(ours.resumable());
@@ -212,6 +266,9 @@ TEST(ResumeMessages, ReadOnlyTheirExactForm)
         EXPECT_FALSE(net::parseResume(text)) << text;
     EXPECT_EQ(net::parseToken(net::tokenText(token)), token);
     EXPECT_FALSE(net::parseToken("Info:Token:" + token + "0"));
+    EXPECT_EQ(net::parseAck(net::ackText(7)), 7u);
+    for (const std::string text : {"Info:Ack:", "Info:Ack:-1", "Info:Ack:1 ", "Info:Ack:12345678901234567890"})
+        EXPECT_FALSE(net::parseAck(text)) << text;
     const std::string fresh = net::newToken();
     EXPECT_TRUE(net::parseToken(net::tokenText(fresh)));
     EXPECT_NE(fresh, net::newToken());

@@ -81,7 +81,6 @@ struct Side {
     {
         now += 1ms;
         session.take(bytes, now);
-        session.peerActive(now);
         drain();
     }
 

@@ -1,0 +1,196 @@
+// One side leaves for good while the other is somewhere in its game: in
+// placement, in play, with a box open, asked for another game, or waiting for
+// the answer to its own yes; on a first connection or on one resumed after a cut;
+// the server leaving or the client. The other is told at once that it quit, never
+// that the connection is lost, and both programs end.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+
+#include "NetworkPlayers.h"
+#include "soak/ChaosProxy.h"
+
+using namespace testing_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The heartbeat's limit is short, so that a goodbye taken for a cut would show;
+// the resume limit is long, so that a cut could not pass for a quick quit.
+const net::LinkSettings kWire{.heartbeat = 200ms, .silenceLimit = 2000ms, .resumeLimit = 30000ms};
+// "At once": well under the heartbeat's limit.
+constexpr int kPromptlyMs = 1000;
+
+enum class Ending { WindowClosed, No };
+enum class Point { Placement, Play, BoxOpen, QuestionOpen, WaitingForAnswer };
+enum class Leaver { Server, Client };
+
+struct Row : NamedCase {
+    Point point;
+    Ending ending;
+    bool leaverWins; // at the end of a game: the side that leaves is the winner
+    Leaver leaver;
+    int resumes;
+};
+
+const char* const kQuitSuffix = " has quit his game!";
+
+class Goodbye : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override
+    {
+        server.window.show();
+        client.window.show();
+        server.serve();
+        client.join();
+        ASSERT_TRUE(eventually([&] { return server.window.session().resumable() && client.window.session().resumable(); }));
+        for (int k = 0; k < GetParam().resumes; ++k) {
+            path.cut();
+            ASSERT_TRUE(eventually([&] { return server.window.session().isCut() || client.window.session().isCut(); }));
+            ASSERT_TRUE(eventually([&] {
+                return !server.window.session().isCut() && !client.window.session().isCut() &&
+                       server.ui.connectionLostLine->isHidden() && client.ui.connectionLostLine->isHidden();
+            }));
+        }
+        server.driver.placeFleet();
+        client.driver.placeFleet();
+    }
+
+    Player& leaver() { return GetParam().leaver == Leaver::Server ? server : client; }
+    Player& stayer() { return GetParam().leaver == Leaver::Server ? client : server; }
+
+    // The leaver leaves now: its window closed, or No to the question open.
+    void leave()
+    {
+        leftAt.start();
+        if (GetParam().ending == Ending::WindowClosed)
+            leaver().window.close();
+    }
+
+    // While the stayer's box `text` is open, the leaver leaves; the box stays open
+    // until the stayer has shown the quit box and ended.
+    void leaveWhileOpen(const QString& boxEnding)
+    {
+        stayer().fakes.dialogs.whileOpen = [this, boxEnding, done = false](const QString& text) mutable {
+            if (text.endsWith(kQuitSuffix) && leftAt.isValid())
+                quitShownAfterMs = int(leftAt.elapsed());
+            if (done || !text.endsWith(boxEnding))
+                return;
+            done = true;
+            stayerBoxWasOpen = true;
+            leave();
+            eventually([this] { return stayer().ended(); }, 5000);
+        };
+    }
+
+    void watchForTheQuitBox()
+    {
+        stayer().fakes.dialogs.whileOpen = [this](const QString& text) {
+            if (text.endsWith(kQuitSuffix) && leftAt.isValid())
+                quitShownAfterMs = int(leftAt.elapsed());
+        };
+    }
+
+    const quint16 port = freePort();
+    ChaosProxy path{port, 1, 0};
+    Player server{"Anna", port, kWire};
+    Player client{"Ben", path.port(), kWire};
+    QElapsedTimer leftAt;
+    int quitShownAfterMs = -1;
+    bool stayerBoxWasOpen = false;
+};
+
+std::vector<Row> rows()
+{
+    struct Shape {
+        const char* name;
+        Point point;
+        Ending ending;
+        bool leaverWins;
+    };
+    const Shape shapes[] = {
+        {"Placement_WindowClosed", Point::Placement, Ending::WindowClosed, false},
+        {"Play_WindowClosed", Point::Play, Ending::WindowClosed, false},
+        {"SunkBoxOpen_LoserClosesTheWindow", Point::BoxOpen, Ending::WindowClosed, false},
+        {"QuestionOpen_LoserSaysNo", Point::QuestionOpen, Ending::No, false},
+        {"QuestionOpen_LoserClosesTheWindow", Point::QuestionOpen, Ending::WindowClosed, false},
+        {"QuestionOpen_WinnerClosesTheWindow", Point::QuestionOpen, Ending::WindowClosed, true},
+        {"WaitingForAnswer_LoserSaysNo", Point::WaitingForAnswer, Ending::No, false},
+        {"WaitingForAnswer_LoserClosesTheWindow", Point::WaitingForAnswer, Ending::WindowClosed, false},
+        {"WaitingForAnswer_WinnerSaysNo", Point::WaitingForAnswer, Ending::No, true},
+        {"WaitingForAnswer_WinnerClosesTheWindow", Point::WaitingForAnswer, Ending::WindowClosed, true},
+    };
+    std::vector<Row> all;
+    static std::deque<std::string> names; // the rows point into it
+    for (const Shape& shape : shapes)
+        for (Leaver leaver : {Leaver::Server, Leaver::Client})
+            for (int resumes : {0, 1}) {
+                names.push_back(std::string(shape.name) + (leaver == Leaver::Server ? "_ServerLeaves" : "_ClientLeaves") +
+                                "_" + std::to_string(resumes) + "Resumes");
+                all.push_back({{names.back().c_str()}, shape.point, shape.ending, shape.leaverWins, leaver, resumes});
+            }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryPoint, Goodbye, ::testing::ValuesIn(rows()), caseName);
+
+} // namespace
+
+TEST_P(Goodbye, IsAQuitAtOnceAndBothEnd)
+{
+    const Row& row = GetParam();
+    Player& winner = row.leaverWins ? leaver() : stayer();
+    Player& loser = row.leaverWins ? stayer() : leaver();
+
+    switch (row.point) {
+    case Point::Placement:
+        watchForTheQuitBox();
+        leave();
+        break;
+    case Point::Play:
+        watchForTheQuitBox();
+        loser.start();
+        ASSERT_TRUE(eventually([&] { return winner.window.match().opponentsMove(); }));
+        winner.start();
+        ASSERT_TRUE(eventually([&] { return winner.ui.opponentBoardTakesShots(); }));
+        fire(winner, loser, shipCells(loser.window).front());
+        leave();
+        break;
+    case Point::BoxOpen:
+        leaveWhileOpen("'s ship"); // "You sunk ...'s ship", the first
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd(winner, loser, false));
+        break;
+    case Point::QuestionOpen:
+        // The stayer's question opens; the leaver says no to its own (asked
+        // meanwhile), or, having said yes, closes its window.
+        leaver().fakes.dialogs.replies = {row.ending == Ending::WindowClosed};
+        leaveWhileOpen("Play again?");
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd(winner, loser, false));
+        break;
+    case Point::WaitingForAnswer:
+        // The stayer says yes; then the leaver says no, or closes its window.
+        stayer().fakes.dialogs.replies = {true};
+        watchForTheQuitBox();
+        leaver().fakes.dialogs.whileOpen = [&](const QString& text) {
+            if (!text.endsWith("Play again?"))
+                return;
+            eventually([&] { return stayer().ui.statusLine->text().contains("'s answer"); });
+            leave();
+        };
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd(winner, loser, false));
+        break;
+    }
+
+    ASSERT_TRUE(eventually([&] { return server.ended() && client.ended(); }, 5000));
+    EXPECT_EQ(stayer().fakes.dialogs.messages.back(), opponentName(stayer().window) + kQuitSuffix);
+    EXPECT_TRUE(stayer().ui.connectionLostLine->isHidden()) << "a goodbye is not a cut";
+    if (row.point == Point::BoxOpen || (row.point == Point::QuestionOpen && row.ending == Ending::WindowClosed)) {
+        EXPECT_TRUE(stayerBoxWasOpen);
+    }
+    ASSERT_GE(quitShownAfterMs, 0);
+    EXPECT_LT(quitShownAfterMs, kPromptlyMs);
+    std::printf("goodbye: %s: quit box after %d ms\n", row.name, quitShownAfterMs);
+}
