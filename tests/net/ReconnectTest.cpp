@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "NetworkPlayers.h"
@@ -62,6 +65,30 @@ TEST_F(Reconnect, AKnockWithAnotherTokenIsRefusedAndTheGameWaitsForItsOwn)
     ASSERT_TRUE(eventually([&] { return !showsTheCut(server) && !showsTheCut(client); }));
     ASSERT_TRUE(eventually([&] { return server.ui.chatLog->toPlainText().contains("said while cut"); }));
     EXPECT_EQ(server.ui.chatLog->toPlainText().count("said while cut"), 1);
+    EXPECT_FALSE(server.ended() || client.ended());
+}
+
+// A stranger who calls the door again and again, and holds each call open, does
+// not keep the game's client out: it comes back at its next knock.
+TEST_F(Reconnect, AStrangerCallingAgainAndAgainKeepsTheClientOutNoLonger)
+{
+    path.cut(true);
+    ASSERT_TRUE(eventually([&] { return showsTheCut(server) && showsTheCut(client); }));
+    std::vector<std::unique_ptr<QTcpSocket>> calls;
+    QTimer caller;
+    QObject::connect(&caller, &QTimer::timeout, [&] {
+        if (calls.size() >= 200)
+            return;
+        calls.push_back(std::make_unique<QTcpSocket>());
+        calls.back()->connectToHost(QHostAddress::LocalHost, port);
+    });
+    caller.start(10);
+    ASSERT_TRUE(eventually([&] { return calls.size() >= 20; }));
+    path.allow();
+    EXPECT_TRUE(eventually([&] { return !showsTheCut(server) && !showsTheCut(client); }, 3000))
+        << "back within a knock or two";
+    EXPECT_TRUE(caller.isActive() && calls.size() < 200) << "while the stranger was still calling";
+    caller.stop();
     EXPECT_FALSE(server.ended() || client.ended());
 }
 

@@ -62,6 +62,8 @@ struct SoakPlayer {
                 QTest::qWait(std::uniform_int_distribution(0, 100)(this->random));
             if (text.contains("Games against"))
                 ends.push_back(GameEnd::of(window()));
+            if (alsoWhileOpen)
+                alsoWhileOpen(text);
         };
     }
 
@@ -131,6 +133,7 @@ struct SoakPlayer {
     QStringList said;
     int shots = 0; // this game
     std::vector<GameEnd> ends;
+    std::function<void(const QString&)> alsoWhileOpen;
 };
 
 struct Tally {
@@ -138,6 +141,8 @@ struct Tally {
     long messages = 0;
     long lost = 0, misread = 0, doubled = 0, stalls = 0;
     int cuts = 0;
+    std::size_t mostKept = 0;     // messages sent and not yet acknowledged, on either side
+    int slowestQuitBoxMs = -1;    // from a No to the other side's quit box, its question open
     ChaosProxy::Figures path;
 
     void add(const ChaosProxy::Figures& figures)
@@ -152,9 +157,10 @@ struct Tally {
     void print(const char* mode) const
     {
         std::printf("soak %s: seed %u, %d games, %ld messages, %ld bytes in %ld deliveries: %ld held, %ld split, "
-                    "%ld joined; %d cuts; %ld lost, %ld misread, %ld doubled, %ld stalls\n",
+                    "%ld joined; %d cuts; %ld lost, %ld misread, %ld doubled, %ld stalls; at most %zu messages kept; "
+                    "quit box at most %d ms after a No\n",
                     mode, baseSeed(), games, messages, path.bytes, path.deliveries, path.held, path.splits, path.joins,
-                    cuts, lost, misread, doubled, stalls);
+                    cuts, lost, misread, doubled, stalls, mostKept, slowestQuitBoxMs);
     }
 };
 
@@ -232,6 +238,8 @@ void playToTheEnd(SoakPlayer& server, SoakPlayer& client, std::size_t game, Tall
             if (!ended(*side) && side->hasTheMove())
                 side->move();
         QTest::qWait(1);
+        for (SoakPlayer* side : {&server, &client})
+            tally.mostKept = std::max(tally.mostKept, side->window().session().keptMessages());
         if (progress() != lastProgress || ended(server) || ended(client)) {
             lastProgress = progress();
             sinceProgress.restart();
@@ -268,6 +276,23 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
     const std::size_t games = mode == Mode::Framed || mode == Mode::Cuts ? 2 : 1;
     for (SoakPlayer* side : {&server, &client})
         side->player.fakes.dialogs.replies.assign(games - 1, true);
+    // The last game between framing programs: the side asked first keeps its
+    // question open; the other says No meanwhile, and the first must be told at
+    // once that it quit.
+    QElapsedTimer noAt;
+    std::size_t lastQuestionsAsked = 0;
+    for (SoakPlayer* side : {&server, &client})
+        side->alsoWhileOpen = [&, side](const QString& text) {
+            if (text.endsWith(" has quit his game!") && noAt.isValid())
+                tally.slowestQuitBoxMs = std::max(tally.slowestQuitBoxMs, int(noAt.elapsed()));
+            if (games < 2 || !text.endsWith("Play again?") || side->ends.size() < games)
+                return;
+            if (++lastQuestionsAsked == 2) {
+                noAt.start(); // the reply after the script is No
+                return;
+            }
+            EXPECT_TRUE(eventually([&] { return side->player.ended(); }, 5000)) << "told at once that the other quit";
+        };
     server.player.serve();
     client.player.join();
 
@@ -364,6 +389,7 @@ void soak(Mode mode, const char* name, int games)
     EXPECT_EQ(tally.doubled, 0);
     EXPECT_EQ(tally.misread, 0);
     EXPECT_EQ(tally.stalls, 0);
+    EXPECT_LT(tally.slowestQuitBoxMs, 1000);
 }
 
 } // namespace
