@@ -19,6 +19,10 @@ constexpr int kKnockDelaysMs[] = {250, 500, 1000, 2000};
 constexpr platform::Door::Limits kDoorLimits{
     .patienceMs = 5000, .requestBytes = 128, .callers = 64, .endOfMessage = net::kEndOfMessage};
 
+// How long a client leaving while cut waits for its last knock to be taken, and
+// again for its goodbye to leave.
+constexpr int kFarewellWaitMs = 1000;
+
 std::string_view view(const QByteArray& bytes)
 {
     return {bytes.constData(), std::size_t(bytes.size())};
@@ -101,6 +105,10 @@ void PeerConnection::shutDown()
         door_->close();
     session_.sayGoodbye();
     socket_->flushAndClose(); // what is queued still reaches the peer
+    // A client that leaves while cut knocks once more to say so: the server would
+    // otherwise wait out the resume limit for it.
+    if (const std::string farewell = session_.farewellWhileCut(); !farewell.empty() && cutSince_)
+        platform::Socket::sendOnce(host_, port_, QByteArray::fromStdString(farewell), kFarewellWaitMs);
 }
 
 void PeerConnection::onConnectionRequest(qintptr requestId)

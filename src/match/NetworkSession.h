@@ -75,6 +75,7 @@ public:
     bool resumes(const net::ResumeRequest& request) const;
     bool acceptResume(const net::ResumeRequest& request, net::Link::Clock now);
     void sayGoodbye() { link_.sayGoodbye(); }
+    std::string farewellWhileCut() const { return link_.farewellWhileCut(); }
     bool peerSaidGoodbye() const { return link_.peerSaidGoodbye(); }
     // Messages we sent that the peer has not acknowledged yet.
     std::size_t keptMessages() const { return link_.kept(); }

@@ -180,6 +180,13 @@ void Link::sayGoodbye()
         writeFramed(kInfoBye);
 }
 
+std::string Link::farewellWhileCut() const
+{
+    if (!cut_ || !takesToken_ || token_.empty())
+        return {};
+    return framedText(resumeText(token_, received_)) + framedText(kInfoBye);
+}
+
 void Link::heardAnnouncement()
 {
     if (framing_)

@@ -91,6 +91,10 @@ public:
     bool acceptResume(const ResumeRequest& request, Clock now);
     // A side that leaves for good says so before it closes.
     void sayGoodbye();
+    // What a client that leaves for good while cut says on a connection of its
+    // own: this game's resume request, then its goodbye. Empty when there is
+    // nothing to resume.
+    std::string farewellWhileCut() const;
     bool peerSaidGoodbye() const { return peerSaidGoodbye_; }
     // Numbered messages read, and sent, on this connection.
     std::uint64_t received() const { return received_; }

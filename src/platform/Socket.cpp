@@ -149,7 +149,8 @@ void Socket::adopt(QTcpSocket* socket)
                 retired->deleteLater();
     });
     connect(socket, &QTcpSocket::disconnected, this, [this] {
-        unreadAtClose_ += connection_->readAll();
+        if (connection_->bytesAvailable() > 0)
+            unreadAtClose_ += connection_->readAll();
         drop(connection_);
         emit closed();
     });
@@ -218,6 +219,17 @@ void Socket::flushAndClose()
         connection_->disconnectFromHost();
     }
     close();
+}
+
+void Socket::sendOnce(const QString& host, quint16 port, const QByteArray& bytes, int waitMs)
+{
+    QTcpSocket socket;
+    socket.connectToHost(host, port);
+    if (!socket.waitForConnected(waitMs))
+        return;
+    socket.write(bytes);
+    socket.waitForBytesWritten(waitMs);
+    socket.disconnectFromHost();
 }
 
 QString Socket::localIP() const

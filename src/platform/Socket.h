@@ -59,6 +59,10 @@ public:
     qintptr descriptor() const;
     // Sends whatever is still queued at once and closes the connection.
     void flushAndClose();
+    // Connects, writes the bytes and closes, waiting at most the time given for
+    // the connection and as long again for the bytes to leave: for a program
+    // that is ending and has no event loop left to wait in.
+    static void sendOnce(const QString& host, quint16 port, const QByteArray& bytes, int waitMs);
 
     bool isConnected() const;
     QString localIP() const;

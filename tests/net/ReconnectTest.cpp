@@ -92,6 +92,19 @@ TEST_F(Reconnect, AStrangerCallingAgainAndAgainKeepsTheClientOutNoLonger)
     EXPECT_FALSE(server.ended() || client.ended());
 }
 
+// A client that leaves while cut knocks once more to say goodbye: the server,
+// waiting at its door, is told at once that it quit.
+TEST_F(Reconnect, AClientLeavingWhileCutSaysGoodbyeOnALastKnock)
+{
+    path.cut(true);
+    ASSERT_TRUE(eventually([&] { return showsTheCut(server) && showsTheCut(client); }));
+    path.allow(); // and the client gives up before its next knock
+    client.ui.giveUpButton->click();
+    EXPECT_TRUE(client.ended());
+    ASSERT_TRUE(eventually([&] { return server.ended(); }, 1000));
+    EXPECT_EQ(server.fakes.dialogs.messages.back(), "Ben has quit his game!");
+}
+
 // A path that stalls without closing: the silence past the heartbeat's limit is a
 // cut, the client knocks again, and the game goes on with nothing lost.
 TEST_F(Reconnect, APathThatStallsIsACutAndTheGameResumes)

@@ -288,6 +288,10 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
             if (games < 2 || !text.endsWith("Play again?") || side->ends.size() < games)
                 return;
             if (++lastQuestionsAsked == 2) {
+                // A server cut at this moment has no way to say goodbye (a client
+                // knocks once more to say it): it says No once it is back.
+                if (side == &server)
+                    EXPECT_TRUE(eventually([&] { return !server.window().session().isCut(); }, 5000));
                 noAt.start(); // the reply after the script is No
                 return;
             }
