@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <deque>
 
-#include "NetworkPlayers.h"
-#include "soak/ChaosProxy.h"
+#include "PairThroughAPath.h"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -38,15 +37,13 @@ struct Row : NamedCase {
 
 const char* const kQuitSuffix = " has quit his game!";
 
-class Goodbye : public ::testing::TestWithParam<Row> {
+class Goodbye : public ::testing::TestWithParam<Row>, protected PairThroughAPath {
 protected:
+    Goodbye() : PairThroughAPath(kWire) {}
+
     void SetUp() override
     {
-        server.window.show();
-        client.window.show();
-        server.serve();
-        client.join();
-        ASSERT_TRUE(eventually([&] { return server.window.session().resumable() && client.window.session().resumable(); }));
+        ASSERT_NO_FATAL_FAILURE(join());
         for (int k = 0; k < GetParam().resumes; ++k) {
             path.cut();
             ASSERT_TRUE(eventually([&] { return server.window.session().isCut() || client.window.session().isCut(); }));
@@ -94,10 +91,6 @@ protected:
         };
     }
 
-    const quint16 port = freePort();
-    ChaosProxy path{port, 1, 0};
-    Player server{"Anna", port, kWire};
-    Player client{"Ben", path.port(), kWire};
     QElapsedTimer leftAt;
     int quitShownAfterMs = -1;
     bool stayerBoxWasOpen = false;

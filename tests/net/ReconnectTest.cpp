@@ -8,8 +8,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-#include "NetworkPlayers.h"
-#include "soak/ChaosProxy.h"
+#include "PairThroughAPath.h"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -23,23 +22,10 @@ bool showsTheCut(Player& player)
     return !player.ui.connectionLostLine->isHidden();
 }
 
-// A server and a client joined through a path that can be cut, past the
-// exchange of the token.
-class Reconnect : public ::testing::Test {
+class Reconnect : public ::testing::Test, protected PairThroughAPath {
 protected:
-    void SetUp() override
-    {
-        server.window.show();
-        client.window.show();
-        server.serve();
-        client.join();
-        ASSERT_TRUE(eventually([&] { return server.window.session().resumable() && client.window.session().resumable(); }));
-    }
-
-    const quint16 port = freePort();
-    ChaosProxy path{port, 1, 0};
-    Player server{"Anna", port, kWire};
-    Player client{"Ben", path.port(), kWire};
+    Reconnect() : PairThroughAPath(kWire) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(join()); }
 };
 
 } // namespace
