@@ -73,8 +73,7 @@ void Door::onBytes(QTcpSocket* caller)
     const QByteArray rest = said.mid(end + 1) + caller->readAll();
     byArrival_.erase(caller->property("arrival").toULongLong());
     callers_.erase(found);
-    caller->disconnect(this);
-    caller->setParent(nullptr);
+    caller->disconnect(this); // still ours until taken over, so never left without an owner
     // The rest were strangers, or this game's client calling before: it is in now.
     while (!callers_.empty())
         turnAway(callers_.begin()->first);

@@ -38,7 +38,7 @@ public:
 
 signals:
     // The caller let in, its request, and what it sent after it. The receiver
-    // takes the connection over.
+    // takes the connection over (it stays the door's until then).
     void entered(QTcpSocket* caller, const QByteArray& request, const QByteArray& rest);
 
 private:

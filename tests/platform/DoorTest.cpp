@@ -31,6 +31,7 @@ protected:
         ASSERT_TRUE(door->listen(port));
         QObject::connect(door.get(), &platform::Door::entered, door.get(),
                          [this](QTcpSocket* caller, const QByteArray& request, const QByteArray& rest) {
+                             caller->setParent(nullptr); // taken over
                              inside.reset(caller);
                              heard = request;
                              after = rest;
