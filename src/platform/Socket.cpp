@@ -216,7 +216,11 @@ void Socket::flushAndClose()
         }
         connection_->flush();
         connection_->waitForBytesWritten(500);
-        connection_->disconnectFromHost();
+        // Closed gently, never reset: a reset may make the peer's system throw
+        // away the last bytes before its program has read them.
+        QTcpSocket* closing = std::exchange(connection_, nullptr);
+        connect(closing, &QTcpSocket::disconnected, closing, &QObject::deleteLater);
+        closing->disconnectFromHost();
     }
     close();
 }
