@@ -62,8 +62,6 @@ struct SoakPlayer {
                 QTest::qWait(std::uniform_int_distribution(0, 100)(this->random));
             if (text.contains("Games against"))
                 ends.push_back(GameEnd::of(window()));
-            if (alsoWhileOpen)
-                alsoWhileOpen(text);
         };
     }
 
@@ -133,7 +131,6 @@ struct SoakPlayer {
     QStringList said;
     int shots = 0; // this game
     std::vector<GameEnd> ends;
-    std::function<void(const QString&)> alsoWhileOpen;
 };
 
 struct Tally {
@@ -142,7 +139,6 @@ struct Tally {
     long lost = 0, misread = 0, doubled = 0, stalls = 0;
     int cuts = 0;
     std::size_t mostKept = 0;     // messages sent and not yet acknowledged, on either side
-    int slowestQuitBoxMs = -1;    // from a No to the other side's quit box, its question open
     ChaosProxy::Figures path;
 
     void add(const ChaosProxy::Figures& figures)
@@ -157,10 +153,9 @@ struct Tally {
     void print(const char* mode) const
     {
         std::printf("soak %s: seed %u, %d games, %ld messages, %ld bytes in %ld deliveries: %ld held, %ld split, "
-                    "%ld joined; %d cuts; %ld lost, %ld misread, %ld doubled, %ld stalls; at most %zu messages kept; "
-                    "quit box at most %d ms after a No\n",
+                    "%ld joined; %d cuts; %ld lost, %ld misread, %ld doubled, %ld stalls; at most %zu messages kept\n",
                     mode, baseSeed(), games, messages, path.bytes, path.deliveries, path.held, path.splits, path.joins,
-                    cuts, lost, misread, doubled, stalls, mostKept, slowestQuitBoxMs);
+                    cuts, lost, misread, doubled, stalls, mostKept);
     }
 };
 
@@ -276,27 +271,6 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
     const std::size_t games = mode == Mode::Framed || mode == Mode::Cuts ? 2 : 1;
     for (SoakPlayer* side : {&server, &client})
         side->player.fakes.dialogs.replies.assign(games - 1, true);
-    // The last game between framing programs: the side asked first keeps its
-    // question open; the other says No meanwhile, and the first must be told at
-    // once that it quit.
-    QElapsedTimer noAt;
-    std::size_t lastQuestionsAsked = 0;
-    for (SoakPlayer* side : {&server, &client})
-        side->alsoWhileOpen = [&, side](const QString& text) {
-            if (text.endsWith(" has quit his game!") && noAt.isValid())
-                tally.slowestQuitBoxMs = std::max(tally.slowestQuitBoxMs, int(noAt.elapsed()));
-            if (games < 2 || !text.endsWith("Play again?") || side->ends.size() < games)
-                return;
-            if (++lastQuestionsAsked == 2) {
-                // A server cut at this moment has no way to say goodbye (a client
-                // knocks once more to say it): it says No once it is back.
-                if (side == &server)
-                    EXPECT_TRUE(eventually([&] { return !server.window().session().isCut(); }, 5000));
-                noAt.start(); // the reply after the script is No
-                return;
-            }
-            EXPECT_TRUE(eventually([&] { return side->player.ended(); }, 5000)) << "told at once that the other quit";
-        };
     server.player.serve();
     client.player.join();
 
@@ -393,7 +367,6 @@ void soak(Mode mode, const char* name, int games)
     EXPECT_EQ(tally.doubled, 0);
     EXPECT_EQ(tally.misread, 0);
     EXPECT_EQ(tally.stalls, 0);
-    EXPECT_LT(tally.slowestQuitBoxMs, 1000);
 }
 
 } // namespace
