@@ -190,6 +190,8 @@ void PeerConnection::handleIncoming()
     if (handlingIncoming_) {
         if (session_.peerSaidGoodbye() && !ending())
             reportPeerLeft();
+        else
+            checkResumed();
         return;
     }
     handlingIncoming_ = true;

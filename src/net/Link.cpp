@@ -62,6 +62,14 @@ void Link::take(std::string_view bytes, Clock now)
     receiver_.take(bytes, now);
     if (framing_ && receiver_.holdsFrame(kInfoBye))
         peerSaidGoodbye_ = true;
+    // The answer to our resume comes first on the new connection. Taken at once,
+    // so that what we kept goes out again even while a box holds back the
+    // messages behind it: the peer may need one of them to reach its own end.
+    if (awaitingResumeAnswer_)
+        if (auto first = receiver_.next({}, now); first && !takeControl(*first)) {
+            ++received_;
+            held_.push_back(std::move(*first));
+        }
 }
 
 void Link::writeFramed(std::string_view message)

@@ -53,7 +53,8 @@ public:
     void send(std::string_view message);
 
     // A goodbye among the bytes is heard at once, even while earlier messages wait
-    // to be read (behind a box): the peer is leaving whatever they say.
+    // to be read (behind a box): the peer is leaving whatever they say. So is the
+    // answer to our resume: what we kept goes out again without waiting for them.
     void take(std::string_view bytes, Clock now);
     // The next message of the peer's; announcements are taken here and not passed on.
     std::optional<std::string> next(const Expected& expected, Clock now);

@@ -151,6 +151,28 @@ TEST_F(Resume, WholeMessagesNotYetReadSurviveTheCut)
     EXPECT_EQ(client.read, (std::vector<std::string>{"Message:one", "Message:two", "Message:three"}));
 }
 
+// The client takes the server's answer the moment it comes, though it reads
+// nothing yet (a box is open): what it kept goes out again at once, for the
+// server may need it to reach the end of its game.
+TEST_F(Resume, TheClientResendsAtTheAnswerThoughItReadsNothingYet)
+{
+    ASSERT_NO_FATAL_FAILURE(frameBoth());
+    client.link.cut();
+    server.link.cut();
+    client.link.send("Remain:0,0,39,1");
+    client.link.askToResume();
+    const auto request = net::parseResume(client.wire.substr(0, client.wire.find(net::kEndOfMessage)));
+    client.wire.clear();
+    ASSERT_TRUE(request);
+    server.link.send("Message:after the answer");
+    ASSERT_TRUE(server.link.acceptResume(*request, now));
+    client.link.take(server.wire, now); // and no next(): the box is open
+    server.wire.clear();
+    EXPECT_FALSE(client.link.isCut());
+    EXPECT_EQ(client.wire, std::string("Remain:0,0,39,1") + net::kEndOfMessage);
+    EXPECT_EQ(client.link.next({}, now), "Message:after the answer") << "the rest waits in order";
+}
+
 TEST_F(Resume, ARequestWithAnotherTokenIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(frameBoth());

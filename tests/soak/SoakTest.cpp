@@ -58,10 +58,14 @@ struct SoakPlayer {
         // A box left open a while makes the window read late, all at once. The
         // box that sums a game up comes before anything of the next.
         player.fakes.dialogs.whileOpen = [this](const QString& text) {
-            if (text.startsWith("You sunk"))
+            // A slow reader, but not at the last ship: the winner's question comes
+            // first, and its last game's question is held open below.
+            if (text.startsWith("You sunk") && !window().session().over())
                 QTest::qWait(std::uniform_int_distribution(0, 100)(this->random));
             if (text.contains("Games against"))
                 ends.push_back(GameEnd::of(window()));
+            if (alsoWhileOpen)
+                alsoWhileOpen(text);
         };
     }
 
@@ -131,6 +135,7 @@ struct SoakPlayer {
     QStringList said;
     int shots = 0; // this game
     std::vector<GameEnd> ends;
+    std::function<void(const QString&)> alsoWhileOpen;
 };
 
 struct Tally {
@@ -139,6 +144,7 @@ struct Tally {
     long lost = 0, misread = 0, doubled = 0, stalls = 0;
     int cuts = 0;
     std::size_t mostKept = 0;     // messages sent and not yet acknowledged, on either side
+    int slowestQuitBoxMs = -1;    // from a No to the other side's quit box, its question open
     ChaosProxy::Figures path;
 
     void add(const ChaosProxy::Figures& figures)
@@ -153,9 +159,10 @@ struct Tally {
     void print(const char* mode) const
     {
         std::printf("soak %s: seed %u, %d games, %ld messages, %ld bytes in %ld deliveries: %ld held, %ld split, "
-                    "%ld joined; %d cuts; %ld lost, %ld misread, %ld doubled, %ld stalls; at most %zu messages kept\n",
+                    "%ld joined; %d cuts; %ld lost, %ld misread, %ld doubled, %ld stalls; at most %zu messages kept; "
+                    "quit box at most %d ms after a No\n",
                     mode, baseSeed(), games, messages, path.bytes, path.deliveries, path.held, path.splits, path.joins,
-                    cuts, lost, misread, doubled, stalls, mostKept);
+                    cuts, lost, misread, doubled, stalls, mostKept, slowestQuitBoxMs);
     }
 };
 
@@ -271,6 +278,29 @@ void playGames(Mode mode, std::uint32_t seed, Tally& tally)
     const std::size_t games = mode == Mode::Framed || mode == Mode::Cuts ? 2 : 1;
     for (SoakPlayer* side : {&server, &client})
         side->player.fakes.dialogs.replies.assign(games - 1, true);
+    // The last game between framing programs: the side asked first keeps its
+    // question open; the other says No meanwhile, and the first must be told at
+    // once that it quit.
+    QElapsedTimer noAt;
+    std::size_t lastQuestionsAsked = 0;
+    for (SoakPlayer* side : {&server, &client})
+        side->alsoWhileOpen = [&, side](const QString& text) {
+            if (text.endsWith(" has quit his game!") && noAt.isValid())
+                tally.slowestQuitBoxMs = std::max(tally.slowestQuitBoxMs, int(noAt.elapsed()));
+            if (games < 2 || !text.endsWith("Play again?") || side->ends.size() < games)
+                return;
+            if (++lastQuestionsAsked == 2) {
+                // A server cut at this moment has no way to say goodbye (a client
+                // knocks once more to say it): it says No once it is back.
+                if (side == &server)
+                    EXPECT_TRUE(eventually([&] { return !server.window().session().isCut(); }, 5000));
+                noAt.start(); // the reply after the script is No
+                return;
+            }
+            EXPECT_TRUE(eventually([&] { return side->player.ended(); }, 5000))
+                << "told at once that the other quit; the other's last box: "
+                << (side == &server ? client : server).player.fakes.dialogs.messages.back().toStdString();
+        };
     server.player.serve();
     client.player.join();
 
@@ -367,6 +397,7 @@ void soak(Mode mode, const char* name, int games)
     EXPECT_EQ(tally.doubled, 0);
     EXPECT_EQ(tally.misread, 0);
     EXPECT_EQ(tally.stalls, 0);
+    EXPECT_LT(tally.slowestQuitBoxMs, 1000);
 }
 
 } // namespace
