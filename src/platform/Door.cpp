@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace platform {
 
@@ -32,18 +33,15 @@ void Door::close()
 {
     server_->close();
     while (!callers_.empty())
-        turnAway(callers_.begin()->first);
+        turnAway(callers_.front().socket);
 }
 
 void Door::onNewConnection()
 {
     while (QTcpSocket* caller = server_->nextPendingConnection()) {
         if (int(callers_.size()) >= limits_.callers)
-            turnAway(byArrival_.begin()->second);
-        const quint64 arrival = arrivals_++;
-        callers_[caller] = {};
-        byArrival_[arrival] = caller;
-        caller->setProperty("arrival", arrival);
+            turnAway(callers_.front().socket);
+        callers_.push_back({caller, {}});
         connect(caller, &QTcpSocket::readyRead, this, [this, caller] { onBytes(caller); });
         connect(caller, &QTcpSocket::disconnected, this, [this, caller] { turnAway(caller); });
         // The caller is the timer's context: it goes with the caller.
@@ -52,12 +50,17 @@ void Door::onNewConnection()
     }
 }
 
+std::vector<Door::Caller>::iterator Door::find(QTcpSocket* caller)
+{
+    return std::find_if(callers_.begin(), callers_.end(), [caller](const Caller& c) { return c.socket == caller; });
+}
+
 void Door::onBytes(QTcpSocket* caller)
 {
-    const auto found = callers_.find(caller);
+    const auto found = find(caller);
     if (found == callers_.end())
         return;
-    QByteArray& said = found->second;
+    QByteArray& said = found->said;
     said += caller->read(limits_.requestBytes + 1 - said.size());
     const qsizetype end = said.indexOf(limits_.endOfMessage);
     if (end < 0) {
@@ -71,21 +74,19 @@ void Door::onBytes(QTcpSocket* caller)
     }
     const QByteArray request = said.left(end);
     const QByteArray rest = said.mid(end + 1) + caller->readAll();
-    byArrival_.erase(caller->property("arrival").toULongLong());
     callers_.erase(found);
     caller->disconnect(this); // still ours until taken over, so never left without an owner
     // The rest were strangers, or this game's client calling before: it is in now.
     while (!callers_.empty())
-        turnAway(callers_.begin()->first);
+        turnAway(callers_.front().socket);
     emit entered(caller, request, rest);
 }
 
 void Door::turnAway(QTcpSocket* caller)
 {
-    const auto found = callers_.find(caller);
+    const auto found = find(caller);
     if (found == callers_.end())
         return;
-    byArrival_.erase(caller->property("arrival").toULongLong());
     callers_.erase(found);
     caller->disconnect(this);
     caller->abort();

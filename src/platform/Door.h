@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QTcpSocket>
 #include <functional>
-#include <map>
 #include <string_view>
+#include <vector>
 
 class QTcpServer;
 
@@ -42,17 +42,21 @@ signals:
     void entered(QTcpSocket* caller, const QByteArray& request, const QByteArray& rest);
 
 private:
+    struct Caller {
+        QTcpSocket* socket;
+        QByteArray said;
+    };
+
     void onNewConnection();
     void onBytes(QTcpSocket* caller);
     void turnAway(QTcpSocket* caller);
+    std::vector<Caller>::iterator find(QTcpSocket* caller);
 
     Limits limits_;
     Judge judge_;
     QTcpServer* server_;
     // Each caller waiting and what it has said so far, in the order they came.
-    std::map<QTcpSocket*, QByteArray> callers_;
-    std::map<quint64, QTcpSocket*> byArrival_;
-    quint64 arrivals_ = 0;
+    std::vector<Caller> callers_;
 };
 
 } // namespace platform
