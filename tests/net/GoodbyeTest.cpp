@@ -177,7 +177,10 @@ TEST_P(Goodbye, IsAQuitAtOnceAndBothEnd)
         break;
     }
 
-    ASSERT_TRUE(eventually([&] { return server.ended() && client.ended(); }, 5000));
+    ASSERT_TRUE(eventually([&] { return server.ended() && client.ended(); }, 5000))
+        << "the leaver ended " << leaver().ended() << ", the stayer " << stayer().ended() << "; the stayer's last box: "
+        << stayer().fakes.dialogs.messages.back().toStdString() << "; it shows a cut "
+        << !stayer().ui.connectionLostLine->isHidden() << "; its status: " << stayer().ui.statusLine->text().toStdString();
     EXPECT_EQ(stayer().fakes.dialogs.messages.back(), opponentName(stayer().window) + kQuitSuffix);
     EXPECT_TRUE(stayer().ui.connectionLostLine->isHidden()) << "a goodbye is not a cut";
     if (row.point == Point::BoxOpen || (row.point == Point::QuestionOpen && row.ending == Ending::WindowClosed)) {
