@@ -19,14 +19,25 @@ QString shownText(QString text)
     return text.replace("\r\n", "\n");
 }
 
+// A box lives on, hidden, until the event loop that opened it goes on: a box
+// opened right behind it then never stands where it stood among the program's
+// windows. A screen reader that compares windows by place, role and title would
+// take the second for the first, still active, and read nothing of it.
+template <typename Box>
+Box& keptUntilLater(Box* box)
+{
+    box->deleteLater();
+    return *box;
+}
+
 } // namespace
 
 void WidgetDialogs::message(const QString& text)
 {
     if (lifetime_.ending())
         return;
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), shownText(text), QMessageBox::Ok,
-                    parent_);
+    auto& box = keptUntilLater(new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                                               shownText(text), QMessageBox::Ok, parent_));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -35,8 +46,8 @@ bool WidgetDialogs::ask(const QString& text)
 {
     if (lifetime_.ending())
         return false;
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), shownText(text),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+    auto& box = keptUntilLater(new QMessageBox(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                                               shownText(text), QMessageBox::Yes | QMessageBox::No, parent_));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -47,7 +58,7 @@ QString WidgetDialogs::input(const QString& prompt, const QString& title, const 
 {
     if (lifetime_.ending())
         return {};
-    QInputDialog box(parent_);
+    auto& box = keptUntilLater(new QInputDialog(parent_));
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
