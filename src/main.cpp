@@ -10,6 +10,7 @@
 #include "platform/LateSoundPlayer.h"
 #include "platform/Lifetime.h"
 #include "platform/Random.h"
+#include "platform/Socket.h"
 #include "platform/SoundModule.h"
 #include "platform/StartupTimeline.h"
 #include "platform/UserName.h"
@@ -42,7 +43,9 @@ int main(int argc, char** argv)
             sound.load();
             platform::markStartup("sound loaded");
         });
-        return app.exec();
+        const int exitCode = app.exec();
+        platform::Socket::finishClosing();
+        return exitCode;
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, "Harrowtide", QString::fromUtf8(error.what()));
         return 1;

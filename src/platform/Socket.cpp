@@ -1,9 +1,12 @@
 #include "platform/Socket.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <utility>
 
 #ifdef __linux__
@@ -26,6 +29,38 @@ void keepAlive(QTcpSocket* socket)
     set(TCP_KEEPCNT, Socket::kKeepAliveProbes);
     set(TCP_USER_TIMEOUT, Socket::kUserTimeoutMs);
 #endif
+}
+
+// Connections we have closed on our side that still take what the peer sends.
+std::vector<QPointer<QTcpSocket>>& lingering()
+{
+    static std::vector<QPointer<QTcpSocket>> sockets;
+    return sockets;
+}
+
+// Our side of the connection ends; the peer's may still carry what it wrote
+// before it heard of that (a heartbeat, say). Read and thrown away, that never
+// meets a closed socket, whose reset could make the peer's system drop our last
+// bytes before its program has read them. Closed for good when the peer closes
+// too, or after a while.
+void closeLingering(QTcpSocket* closing)
+{
+    closing->disconnect();
+    closing->setParent(QCoreApplication::instance());
+#ifdef __linux__
+    ::shutdown(int(closing->socketDescriptor()), SHUT_WR);
+#else
+    closing->disconnectFromHost();
+#endif
+    QObject::connect(closing, &QTcpSocket::readyRead, closing, [closing] { closing->readAll(); });
+    QObject::connect(closing, &QTcpSocket::disconnected, closing, &QObject::deleteLater);
+    QTimer::singleShot(Socket::kLingerMs, closing, [closing] {
+        closing->readAll();
+        closing->disconnectFromHost();
+        closing->deleteLater();
+    });
+    std::erase_if(lingering(), [](const QPointer<QTcpSocket>& socket) { return socket.isNull(); });
+    lingering().emplace_back(closing);
 }
 
 } // namespace
@@ -216,13 +251,21 @@ void Socket::flushAndClose()
         }
         connection_->flush();
         connection_->waitForBytesWritten(500);
-        // Closed gently, never reset: a reset may make the peer's system throw
-        // away the last bytes before its program has read them.
-        QTcpSocket* closing = std::exchange(connection_, nullptr);
-        connect(closing, &QTcpSocket::disconnected, closing, &QObject::deleteLater);
-        closing->disconnectFromHost();
+        closeLingering(std::exchange(connection_, nullptr));
     }
     close();
+}
+
+void Socket::finishClosing()
+{
+    const QDeadlineTimer deadline(kLingerMs);
+    auto open = [] {
+        return std::any_of(lingering().begin(), lingering().end(),
+                           [](const QPointer<QTcpSocket>& socket) { return !socket.isNull(); });
+    };
+    while (open() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Socket::sendOnce(const QString& host, quint16 port, const QByteArray& bytes, int waitMs)

@@ -57,8 +57,13 @@ public:
     qint64 bytesAvailable() const;
     // The connection's socket, for tests that check its options; -1 when none.
     qintptr descriptor() const;
-    // Sends whatever is still queued at once and closes the connection.
+    // Sends whatever is still queued at once and closes the connection: our side
+    // at once, the peer's once it closes too or after kLingerMs.
     void flushAndClose();
+    static constexpr int kLingerMs = 1000;
+    // For a program whose event loop has ended: waits, at most kLingerMs, until
+    // the connections closed on our side are closed by the peer too.
+    static void finishClosing();
     // Connects, writes the bytes and closes, waiting at most the time given for
     // the connection and as long again for the bytes to leave: for a program
     // that is ending and has no event loop left to wait in.

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Lifetime.h"
 #include "platform/Random.h"
+#include "platform/Socket.h"
 #include "platform/Sound.h"
 #include "platform/UserName.h"
 
@@ -54,5 +55,7 @@ int main(int argc, char** argv)
     game::MainWindow window(services);
     dialogs.setParentWindow(&window);
     window.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    platform::Socket::finishClosing();
+    return exitCode;
 }

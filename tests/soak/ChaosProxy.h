@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <sys/socket.h>
 
 namespace testing_support {
 
@@ -111,7 +112,12 @@ private:
                     return;
                 timer.stop();
                 deliver(true);
-                sink->disconnectFromHost();
+                // Only this way ends, as TCP carries a close: the other side may
+                // still write, and must not be answered with a reset.
+                if (sink->state() == QAbstractSocket::ConnectedState)
+                    ::shutdown(int(sink->socketDescriptor()), SHUT_WR);
+                else
+                    sink->disconnectFromHost();
             });
         }
 
