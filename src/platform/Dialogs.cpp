@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <memory>
 
 #include "platform/Lifetime.h"
 
@@ -23,12 +24,11 @@ QString shownText(QString text)
 // opened right behind it then never stands where it stood among the program's
 // windows. A screen reader that compares windows by place, role and title would
 // take the second for the first, still active, and read nothing of it.
+struct DeleteLater {
+    void operator()(QObject* box) const { box->deleteLater(); }
+};
 template <typename Box>
-Box& keptUntilLater(Box* box)
-{
-    box->deleteLater();
-    return *box;
-}
+using KeptBox = std::unique_ptr<Box, DeleteLater>;
 
 } // namespace
 
@@ -36,37 +36,37 @@ void WidgetDialogs::message(const QString& text)
 {
     if (lifetime_.ending())
         return;
-    auto& box = keptUntilLater(new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                                               shownText(text), QMessageBox::Ok, parent_));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    const KeptBox<QMessageBox> box(new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                                                   shownText(text), QMessageBox::Ok, parent_));
+    box->setTextFormat(Qt::PlainText);
+    box->exec();
 }
 
 bool WidgetDialogs::ask(const QString& text)
 {
     if (lifetime_.ending())
         return false;
-    auto& box = keptUntilLater(new QMessageBox(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                                               shownText(text), QMessageBox::Yes | QMessageBox::No, parent_));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes && !lifetime_.ending();
+    const KeptBox<QMessageBox> box(new QMessageBox(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                                                   shownText(text), QMessageBox::Yes | QMessageBox::No, parent_));
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes && !lifetime_.ending();
 }
 
 QString WidgetDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
     if (lifetime_.ending())
         return {};
-    auto& box = keptUntilLater(new QInputDialog(parent_));
-    box.setWindowTitle(title);
-    box.setLabelText(prompt);
-    box.setTextValue(defaultText);
-    for (QLabel* label : box.findChildren<QLabel*>())
+    const KeptBox<QInputDialog> box(new QInputDialog(parent_));
+    box->setWindowTitle(title);
+    box->setLabelText(prompt);
+    box->setTextValue(defaultText);
+    for (QLabel* label : box->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    if (box.exec() != QDialog::Accepted)
+    if (box->exec() != QDialog::Accepted)
         return {};
-    return box.textValue();
+    return box->textValue();
 }
 
 } // namespace platform
