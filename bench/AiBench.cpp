@@ -56,7 +56,7 @@ public:
         case model::ShotOutcome::Dead:
             aim_.learnHit(cell, *report.ship, report.outcome == model::ShotOutcome::Dead, random);
             return false;
-        case model::ShotOutcome::Kayuk:
+        case model::ShotOutcome::FleetSunk:
             break;
         }
         return true;

@@ -22,7 +22,7 @@ BENCHMARK(BM_setComputerShips)->Unit(benchmark::kMicrosecond)->Repetitions(15)->
 
 // Every head, direction and length on a full computer layout: the mix of early
 // rejections and full box scans the placement check meets in play.
-void BM_checkValidity(benchmark::State& state)
+void BM_isClearOfShips(benchmark::State& state)
 {
     platform::ClockRandom random;
     model::Grid grid;
@@ -33,13 +33,13 @@ void BM_checkValidity(benchmark::State& state)
         for (int x = 0; x < model::kGridSize; ++x)
             for (int y = 0; y < model::kGridSize; ++y)
                 for (int length = 1; length <= 4; ++length)
-                    valid += model::checkValidity(grid, x, y, model::kHorizontal, length)
-                             + model::checkValidity(grid, x, y, model::kVertical, length);
+                    valid += model::isClearOfShips(grid, x, y, model::kHorizontal, length)
+                             + model::isClearOfShips(grid, x, y, model::kVertical, length);
         benchmark::DoNotOptimize(valid);
     }
     state.SetItemsProcessed(state.iterations() * model::kGridSize * model::kGridSize * 8);
 }
-BENCHMARK(BM_checkValidity);
+BENCHMARK(BM_isClearOfShips);
 
 // A whole game's worth of shots: every cell of a fresh layout fired at once.
 // Restoring the board between rounds (a 200-byte copy and ten setValues) is

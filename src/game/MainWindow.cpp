@@ -1,17 +1,24 @@
 #include "game/MainWindow.h"
 
 #include "game/BoardAccessible.h"
+#include "game/BoardKeys.h"
 #include "game/BoardView.h"
+#include "game/CellDescriptions.h"
 #include "game/ChatPanel.h"
-#include "game/CutNotice.h"
 #include "game/Controls.h"
+#include "game/CutNotice.h"
+#include "game/GamePresenter.h"
+#include "game/GameStarter.h"
+#include "game/GameTypePanel.h"
 #include "game/KeyboardCue.h"
 #include "game/PeerConnection.h"
+#include "game/PlacementController.h"
 #include "game/PlacementOutline.h"
 #include "game/RadarView.h"
 #include "game/ScoreBoard.h"
 #include "game/ShipChooser.h"
 #include "game/StatusLine.h"
+#include "gfx/BoardGeometry.h"
 #include "platform/Announcer.h"
 
 #include <QApplication>
@@ -24,10 +31,8 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "platform/Dialogs.h"
 #include "platform/Lifetime.h"
 #include "platform/OutlineShape.h"
-#include "platform/Sound.h"
 #include "platform/Surface.h"
 
 namespace game {
@@ -47,8 +52,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services)),
       ui(std::make_unique<Controls>()),
-      match_(std::make_unique<match::Match>(services_.random)),
-      session_(*match_, services_.wire,
+      referee_(services_.random, services_.wire,
                [this](std::string bytes, net::Pacing pacing) { connection_->send(bytes, pacing); })
 {
     setWindowTitle("Brovanti - Harrowtide");
@@ -59,7 +63,6 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     (void)boardsAccessible;
     buildControls();
     connectEvents();
-    connectKeys();
     layOutStart();
     // The ship choice selected by design starts with its preview and outline, as
     // if it had been clicked.
@@ -104,16 +107,16 @@ void MainWindow::buildControls()
     // The pictures the controls hold.
     ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
 
-    connection_ = new PeerConnection(session_, services_.lifetime, services_.clock, this);
+    connection_ = new PeerConnection(referee_.session(), services_.lifetime, services_.clock, this);
     outline_ = std::make_unique<PlacementOutline>(*ui->placementOutline);
     announcer_ = new platform::Announcer(this);
     auto* cue = new KeyboardCue(*this, {ui->ownBoard, ui->opponentBoard});
     ownBoard_ = new BoardView(*ui->ownBoard, BoardView::Animations::BurningCells,
-                              [this](model::Cell cell) { return describeOwnCell(cell); }, *cue, *announcer_, pictures_,
-                              services_.lifetime, this);
+                              [this](model::Cell cell) { return describe(referee_.match().ownCell(cell)); }, *cue,
+                              *announcer_, pictures_, services_.lifetime, this);
     opponentBoard_ = new BoardView(*ui->opponentBoard, BoardView::Animations::LandingShots,
-                                   [this](model::Cell cell) { return describeTargetCell(cell); }, *cue, *announcer_,
-                                   pictures_, services_.lifetime, this);
+                                   [this](model::Cell cell) { return describe(referee_.match().targetCell(cell)); },
+                                   *cue, *announcer_, pictures_, services_.lifetime, this);
     status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, services_.lifetime, this);
     gameType_ = new GameTypePanel(*ui, pictures_, services_.lifetime, this);
     chooser_ = new ShipChooser(*ui, pictures_, services_.lifetime, this);
@@ -122,31 +125,45 @@ void MainWindow::buildControls()
     cutNotice_ = new CutNotice(*ui->connectionLostLine, *ui->giveUpButton, *this, *announcer_, this);
     chat_ = new ChatPanel(*ui->chatInput, *ui->chatInputTitle, *ui->chatLog, *ui->chatLogTitle, *ui->radar, *announcer_,
                           this);
+    Screens& screens = *this;
+    placement_ = new PlacementController(referee_, *ownBoard_, *chooser_, *outline_, *ui->startButton, services_,
+                                         pictures_, this);
+    presenter_ = new GamePresenter(referee_, {*ownBoard_, *opponentBoard_, *status_, *chat_, *cutNotice_, *score_, *announcer_},
+                                   services_, pictures_, screens, this);
+    starter_ = new GameStarter(referee_, *gameType_, *connection_, *status_, services_, screens, this);
 }
 
 void MainWindow::connectEvents()
 {
-    connect(opponentBoard_, &BoardView::explosionEnded, this, &MainWindow::explosionEnded);
-    connect(opponentBoard_, &BoardView::splashEnded, this, &MainWindow::splashEnded);
-    connect(gameType_, &GameTypePanel::chosen, this, &MainWindow::onGameTypeChosen);
-    connect(gameType_, &GameTypePanel::beginPressed, this, &MainWindow::onBeginClicked);
-    connect(chooser_, &ShipChooser::shipChosen, this, [this](int length) { outline_->showShip(length); });
-    connect(chooser_, &ShipChooser::clearChosen, this, [this] { outline_->showRemoval(); });
-    connect(ui->startButton, &QPushButton::clicked, this, [this] { onStartClicked(); });
-    connect(ui->ownBoard, &platform::Surface::mouseMoved, this, [this](QPointF at) { outline_->follow(at); });
-    connect(ui->ownBoard, &platform::Surface::mousePressed, this, &MainWindow::onOwnBoardPressed);
-    connect(ui->opponentBoard, &platform::Surface::mouseMoved, this, [this](QPointF) { showGunSight(); });
-    connect(ui->opponentBoard, &platform::Surface::mousePressed, this,
-            [this](Qt::MouseButton, QPointF at) { fireAt(at.x(), at.y()); });
-    connect(connection_, &PeerConnection::failed, this, &MainWindow::connectionFailed);
-    connect(connection_, &PeerConnection::connected, this, &MainWindow::onConnected);
-    connect(connection_, &PeerConnection::reacted, this, &MainWindow::showReaction);
-    connect(connection_, &PeerConnection::peerLeft, this, &MainWindow::onPeerLeft);
-    connect(connection_, &PeerConnection::cut, this, &MainWindow::onConnectionCut);
+    connect(ui->startButton, &QPushButton::clicked, this, [this] { startPlay(); });
+    connect(ui->opponentBoard, &platform::Surface::mouseMoved, this, [this](QPointF) {
+        if (ui->opponentBoard->cursor().shape() != Qt::BitmapCursor)
+            ui->opponentBoard->setCursor(QCursor(QPixmap::fromImage(pictures_.gunSight),
+                                                pictures_.gunSight.width() / 2, pictures_.gunSight.height() / 2));
+    });
+    connect(ui->opponentBoard, &platform::Surface::mousePressed, this, [this](Qt::MouseButton, QPointF at) {
+        presenter_->fireAt({int(at.x()) / gfx::kCellPixels, int(at.y()) / gfx::kCellPixels});
+    });
+    connect(&opponentBoard_->keys(), &BoardKeys::activated, this, [this](model::Cell cell) {
+        if (!ending())
+            presenter_->fireAt(cell);
+    });
+    // A click moves the keyboard's cursor too, so that keys go on from where the
+    // mouse was; the placement outline keeps following the mouse.
+    for (BoardView* board : {ownBoard_, opponentBoard_}) {
+        connect(&board->surface(), &platform::Surface::mousePressed, &board->keys(),
+                [keys = &board->keys()](Qt::MouseButton, QPointF at) {
+                    keys->placeCursor({int(at.x()) / gfx::kCellPixels, int(at.y()) / gfx::kCellPixels});
+                });
+    }
+    connect(connection_, &PeerConnection::reacted, this,
+            [this](const match::Reaction& reaction) { presenter_->show(referee_.react(reaction)); });
+    connect(connection_, &PeerConnection::peerLeft, presenter_, &GamePresenter::showPeerLeft);
+    connect(connection_, &PeerConnection::cut, presenter_, &GamePresenter::showCut);
     connect(connection_, &PeerConnection::cutTimeLeft, cutNotice_, &CutNotice::showTimeLeft);
-    connect(connection_, &PeerConnection::resumed, this, &MainWindow::onConnectionResumed);
+    connect(connection_, &PeerConnection::resumed, presenter_, &GamePresenter::showResumed);
     connect(cutNotice_, &CutNotice::gaveUp, this, [this] { endProgram(); });
-    connect(chat_, &ChatPanel::lineTyped, this, [this](const QString& line) { session_.chat(line.toStdU32String()); });
+    connect(chat_, &ChatPanel::lineTyped, this, [this](const QString& line) { referee_.chat(line.toStdU32String()); });
 }
 
 void MainWindow::layOutStart()
@@ -196,19 +213,76 @@ bool MainWindow::ending() const
     return services_.lifetime.ending();
 }
 
-void MainWindow::play(const char* waveFile)
+void MainWindow::startPlay()
 {
-    services_.sound.play(QString::fromLatin1(waveFile));
+    // The play panels; in a game against the computer the picture of a ship
+    // takes the chat's place.
+    radar_->startSweeping();
+    chat_->showForPlay(referee_.mode() == match::Mode::Network);
+    if (referee_.mode() == match::Mode::SinglePlayer)
+        ui->bigShip->show();
+    ui->shipChooser->hide();
+    ui->opponentBoardPanel->show();
+    placement_->finish();
+    ownBoard_->fill(pictures_.water);
+    opponentBoard_->fill(pictures_.tile);
+    ui->ownBoard->refresh();
+    // Play is on the opponent's board, where the focus stays from now on.
+    ui->opponentBoard->setFocus();
+    const match::Events events = referee_.start();
+    drawShips();
+    ui->startButton->hide();
+    presenter_->show(events);
 }
 
-void MainWindow::message(const QString& text)
+void MainWindow::drawShips()
 {
-    services_.dialogs.message(text);
+    for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
+        if (const model::Ship* ship = referee_.match().ownFleet().slot(slot))
+            ownBoard_->drawShip(*ship);
 }
 
-QString MainWindow::opponentName() const
+void MainWindow::showPlacementControls()
 {
-    return QString::fromStdU32String(match_->opponentName());
+    status_->stopWaiting();
+    ui->shipChooser->show();
+    ui->statusLine->show();
+    ui->startButton->show();
+}
+
+void MainWindow::showPlacementBoard()
+{
+    gameType_->hide();
+    ui->ownBoardPanel->show();
+    ownBoard_->fill(pictures_.tile);
+    ui->ownBoard->show();
+    drawShips();
+    placement_->focusBoardOnce();
+}
+
+void MainWindow::showPlacementScreen()
+{
+    showPlacementControls();
+    showPlacementBoard();
+}
+
+void MainWindow::leaveGameType()
+{
+    gameType_->hide();
+}
+
+void MainWindow::showNewGame()
+{
+    ownBoard_->newGame();
+    opponentBoard_->newGame();
+    status_->clear();
+    radar_->hide();
+    chat_->hide();
+    ui->bigShip->hide();
+    ui->opponentBoardPanel->hide();
+    placement_->newGame();
+    announcer_->say("A new game: place your fleet");
+    showPlacementScreen();
 }
 
 } // namespace game

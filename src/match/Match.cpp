@@ -4,7 +4,7 @@
 
 namespace match {
 
-Match::Match(platform::Random& random) : random_(random)
+Match::Match(platform::Random& random) : random_(&random)
 {
 }
 
@@ -26,7 +26,7 @@ Placement Match::placeShip(model::Cell head, int direction, int length)
 {
     if (shipsLeft(length) <= 0)
         return Placement::NoneLeft;
-    if (!model::checkValidity(ownGrid_, head.x, head.y, direction, length))
+    if (!model::isClearOfShips(ownGrid_, head.x, head.y, direction, length))
         return Placement::Invalid;
     if (!model::fitsOnBoard(head.x, head.y, direction, length))
         return Placement::OutOfBounds;
@@ -58,7 +58,7 @@ std::optional<model::Ship> Match::removeShipAt(model::Cell cell)
 void Match::startAgainstComputer()
 {
     mode_ = Mode::SinglePlayer;
-    model::setComputerShips(computerGrid_, computerFleet_, random_);
+    model::setComputerShips(computerGrid_, computerFleet_, *random_);
     opponentName_ = U"Computer";
 }
 
@@ -90,12 +90,12 @@ UserShot Match::fireAtComputer(model::Cell cell)
 
 ComputerShot Match::computerShoots()
 {
-    const model::Cell cell = computerAim_.takeShot(random_);
+    const model::Cell cell = computerAim_.takeShot(*random_);
     const model::ShotReport report = shotAtUser(cell);
     if (report.outcome == model::ShotOutcome::Miss)
         computerAim_.learnMiss();
-    else if (report.outcome != model::ShotOutcome::Kayuk && report.ship)
-        computerAim_.learnHit(cell, *report.ship, report.outcome == model::ShotOutcome::Dead, random_);
+    else if (report.outcome != model::ShotOutcome::FleetSunk && report.ship)
+        computerAim_.learnHit(cell, *report.ship, report.outcome == model::ShotOutcome::Dead, *random_);
     return {cell, report.outcome};
 }
 
@@ -127,7 +127,7 @@ model::ShotReport Match::shotAtUser(model::Cell cell)
 void Match::recordAnswer(model::Cell cell, model::ShotOutcome outcome)
 {
     answers_.set(cell.x, cell.y, outcome == model::ShotOutcome::Miss ? 1 : 2);
-    if (outcome == model::ShotOutcome::Dead || outcome == model::ShotOutcome::Kayuk)
+    if (outcome == model::ShotOutcome::Dead || outcome == model::ShotOutcome::FleetSunk)
         for (const model::Cell& part : hitsInLineWith(cell))
             answers_.set(part.x, part.y, 3);
 }

@@ -40,7 +40,8 @@ struct ComputerShot {
 // One game from the user's side: the boards and fleets, whose move it is and the
 // user's last shot, with the rules of placement and of a game against the computer.
 // It decides; it draws nothing. The network session (NetworkSession) plays the
-// other kind of game on it. Each game is a Match of its own.
+// other kind of game on it. Each game is a Match of its own, assigned over the
+// one before, so whoever holds on to the match holds the game in progress.
 class Match {
 public:
     explicit Match(platform::Random& random);
@@ -106,7 +107,7 @@ public:
 private:
     std::vector<model::Cell> hitsInLineWith(model::Cell cell) const;
 
-    platform::Random& random_;
+    platform::Random* random_;
     Mode mode_ = Mode::SinglePlayer;
     std::u32string opponentName_;
     model::Grid ownGrid_, computerGrid_, shotGrid_;

@@ -9,7 +9,7 @@
 namespace match {
 
 NetworkSession::NetworkSession(Match& match, net::LinkSettings settings, net::Link::Write write)
-    : match_(&match), settings_(settings), write_(std::move(write)), link_(settings_, write_)
+    : match_(match), settings_(settings), write_(std::move(write)), link_(settings_, write_)
 {
 }
 
@@ -19,10 +19,9 @@ void NetworkSession::freshLink(bool asServer)
     link_ = net::Link(settings_, write_);
 }
 
-void NetworkSession::newGame(Match& match)
+void NetworkSession::newGame()
 {
-    match_ = &match;
-    game_ = GameStage{.firstMove = game_.won ? FirstMove::Opponent : FirstMove::Us};
+    game_ = GameFlags{.firstMove = game_.won ? FirstMove::Opponent : FirstMove::Us};
 }
 
 void NetworkSession::connectedAsServer()
@@ -40,9 +39,9 @@ void NetworkSession::connectedAsClient()
 net::Expected NetworkSession::expected() const
 {
     return {
-        .shot = game_.inPlay && match_->opponentsMove(),
+        .shot = game_.inPlay && match_.opponentsMove(),
         .result = game_.awaitingResult,
-        .ready = !game_.inPlay && !match_->opponentsMove(),
+        .ready = !game_.inPlay && !match_.opponentsMove(),
         .remain = game_.lost,
     };
 }
@@ -90,8 +89,8 @@ Reaction NetworkSession::handle(const std::string& message)
     if (!command)
         return reaction::Defeated{};
     if (command->command == net::kCommandUser) {
-        match_->setOpponentName(net::decodeCp1252(command->body));
-        return reaction::PeerJoined{match_->opponentName()};
+        match_.setOpponentName(net::decodeCp1252(command->body));
+        return reaction::PeerJoined{match_.opponentName()};
     }
     if (command->command == net::kCommandShot)
         return handleShot(command->body);
@@ -108,16 +107,16 @@ Reaction NetworkSession::handle(const std::string& message)
 
 Reaction NetworkSession::handleShot(std::string_view body)
 {
-    if (!game_.inPlay || !match_->opponentsMove() || game_.won)
+    if (!game_.inPlay || !match_.opponentsMove() || game_.won)
         return reaction::Ignored{}; // a shot out of turn, or after the game, is not answered
     const auto cell = net::parseShot(body);
     if (!cell)
         return reaction::Defeated{};
     game_.anyShotFired = true;
-    const model::ShotOutcome outcome = match_->shotAtUser(*cell).outcome;
+    const model::ShotOutcome outcome = match_.shotAtUser(*cell).outcome;
     link_.send(net::resultText(outcome));
-    game_.lost = outcome == model::ShotOutcome::Kayuk;
-    match_->passTurn();
+    game_.lost = outcome == model::ShotOutcome::FleetSunk;
+    match_.passTurn();
     return reaction::OpponentFired{*cell, outcome};
 }
 
@@ -129,12 +128,12 @@ Reaction NetworkSession::handleResult(std::string_view word)
     if (!outcome)
         return reaction::Ignored{}; // still waiting for a real answer
     game_.awaitingResult = false;
-    match_->recordAnswer(match_->lastShot(), *outcome);
-    if (*outcome == model::ShotOutcome::Kayuk) {
+    match_.recordAnswer(match_.lastShot(), *outcome);
+    if (*outcome == model::ShotOutcome::FleetSunk) {
         game_.won = true;
-        link_.send(net::remainText(match_->ownFleet()));
+        link_.send(net::remainText(match_.ownFleet()));
     }
-    return reaction::ShotAnswered{match_->lastShot(), *outcome};
+    return reaction::ShotAnswered{match_.lastShot(), *outcome};
 }
 
 Reaction NetworkSession::handleInfo(std::string_view body)
@@ -142,9 +141,9 @@ Reaction NetworkSession::handleInfo(std::string_view body)
     if (body == net::kTiebreakBody) {
         // Both sides pressed Start before either heard the other, and each gave
         // the first move away; the client's notice lets the server take it.
-        if (game_.firstMove == FirstMove::ReadySecond && isServer_ && game_.inPlay && !match_->yourMove() &&
+        if (game_.firstMove == FirstMove::ReadySecond && isServer_ && game_.inPlay && !match_.yourMove() &&
             !game_.anyShotFired) {
-            match_->passTurn();
+            match_.passTurn();
             return reaction::TurnPassed{};
         }
         return reaction::Ignored{};
@@ -152,8 +151,8 @@ Reaction NetworkSession::handleInfo(std::string_view body)
     // Each side is ready once, before play: a "Ready" in play would hand the move over.
     if (body != net::kReadyBody || game_.inPlay)
         return reaction::Ignored{};
-    if (!match_->yourMove()) {
-        match_->setTurn(false, true);
+    if (!match_.yourMove()) {
+        match_.setTurn(false, true);
         return reaction::OpponentReady{};
     }
     // We pressed Start first.
@@ -169,9 +168,9 @@ void NetworkSession::beginPlay()
     // Called when the side ready second has just become ready. In the first
     // game on a connection whoever is ready second moves first: the opponent
     // if we were first, and we if the opponent was.
-    const bool opponentReadyFirst = match_->opponentsMove();
+    const bool opponentReadyFirst = match_.opponentsMove();
     const bool ours = game_.firstMove == FirstMove::ReadySecond ? opponentReadyFirst : game_.firstMove == FirstMove::Us;
-    match_->setTurn(ours, !ours);
+    match_.setTurn(ours, !ours);
 }
 
 bool NetworkSession::rematchPossible() const
@@ -229,20 +228,20 @@ void NetworkSession::introduce(const std::u32string& name)
 Readiness NetworkSession::start()
 {
     link_.send(net::kInfoReady);
-    if (match_->opponentsMove()) {
+    if (match_.opponentsMove()) {
         beginPlay(); // the opponent was ready first
         return Readiness::PlayBegins;
     }
-    match_->setTurn(true, false); // we are ready; the opponent is not yet
+    match_.setTurn(true, false); // we are ready; the opponent is not yet
     return Readiness::OpponentWaits;
 }
 
 bool NetworkSession::fireAt(model::Cell cell)
 {
-    match_->aimAt(cell);
-    if (!match_->markShot(cell))
+    match_.aimAt(cell);
+    if (!match_.markShot(cell))
         return false;
-    match_->passTurn(); // the move passes before the shot leaves
+    match_.passTurn(); // the move passes before the shot leaves
     game_.anyShotFired = true;
     game_.awaitingResult = true;
     link_.send(net::shotText(cell.x, cell.y));

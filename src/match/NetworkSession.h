@@ -22,8 +22,9 @@ enum class FirstMove { ReadySecond, Us, Opponent };
 // A network game from this side: the stage of the session (handshake, names,
 // readiness, play, the end, another game), what it accepts from the peer at this
 // moment, what it answers, and our end of the wire. Every message the peer sends is
-// checked here before it touches a board. Plays each game on a Match of its own;
-// the link and the names outlive the games. Knows nothing of sockets or windows.
+// checked here before it touches a board. Plays on the match it is given, which
+// holds each game in turn; the link and the names outlive the games. Knows
+// nothing of sockets or windows.
 class NetworkSession {
 public:
     NetworkSession(Match& match, net::LinkSettings settings, net::Link::Write write);
@@ -34,10 +35,10 @@ public:
     void connectedAsClient();
     bool isServer() const { return isServer_; }
 
-    // Another game on the same connection, with a fresh stage: nothing of the
-    // game before is carried over but the link, the names, who is server, and
-    // who lost, who fires first in the new game.
-    void newGame(Match& match);
+    // Another game on the same connection (the match holds it now), with fresh
+    // flags: nothing of the game before is carried over but the link, the names,
+    // who is server, and who lost, who fires first in the new game.
+    void newGame();
 
     // Bytes from the peer, and the messages in them one at a time, each read
     // against the state the one before it left.
@@ -99,8 +100,8 @@ private:
     void freshLink(bool asServer);
     void beginPlay();
 
-    // One game's stage, made afresh for each game.
-    struct GameStage {
+    // What this side knows of one game's progress, made afresh for each game.
+    struct GameFlags {
         FirstMove firstMove = FirstMove::ReadySecond;
         bool inPlay = false;
         bool awaitingResult = false; // we wait for the answer to our shot
@@ -112,13 +113,13 @@ private:
         bool peerAskedAgain = false;
     };
 
-    Match* match_;
+    Match& match_;
     net::LinkSettings settings_;
     net::Link::Write write_;
     net::Link link_;
     bool isServer_ = false;
     bool introduced_ = false; // this side has given its name
-    GameStage game_;
+    GameFlags game_;
 };
 
 } // namespace match

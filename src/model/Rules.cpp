@@ -32,7 +32,7 @@ bool tryToPlace(Grid& grid, Fleet& fleet, FleetSlot ship, platform::Random& rand
         const int y = platform::drawBelow(random, kGridSize);
         const std::int16_t dir = random.next() < 0.5 ? kHorizontal : kVertical;
         // The neighbourhood includes the head cell, so this also asks for water there.
-        if (checkValidityComp(grid, x, y, dir, ship.length)) {
+        if (canPlaceShip(grid, x, y, dir, ship.length)) {
             Ship& record = fleet.place(ship.slot);
             record.setValues(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                              static_cast<std::int16_t>(ship.length), dir);
@@ -78,9 +78,9 @@ Cell headSearch(const Grid& grid, int x, int y)
     return {headX, headY};
 }
 
-bool checkValidity(const Grid& grid, int x, int y, int dir, int mark)
+bool isClearOfShips(const Grid& grid, int x, int y, int dir, int length)
 {
-    const CellBox box = neighbourhood(x, y, dir, mark);
+    const CellBox box = neighbourhood(x, y, dir, length);
     for (int column = box.firstX; column <= box.lastX; ++column)
         for (int row = box.firstY; row <= box.lastY; ++row)
             if (grid.at(column, row) != 0)
@@ -88,9 +88,9 @@ bool checkValidity(const Grid& grid, int x, int y, int dir, int mark)
     return true;
 }
 
-bool checkValidityComp(const Grid& grid, int x, int y, int dir, int mark)
+bool canPlaceShip(const Grid& grid, int x, int y, int dir, int length)
 {
-    return fitsOnBoard(x, y, dir, mark) && checkValidity(grid, x, y, dir, mark);
+    return fitsOnBoard(x, y, dir, length) && isClearOfShips(grid, x, y, dir, length);
 }
 
 void writeShip(Grid& grid, const Ship& ship)

@@ -25,11 +25,11 @@ bool fitsOnBoard(int x, int y, int dir, int length);
 // nonzero cells along the row, then up over nonzero cells along the column.
 Cell headSearch(const Grid& grid, int x, int y);
 
-// May this ship go on `grid`? Every cell of its neighbourhood must be water.
-// Does not check that the ship fits on the board (the placement handler does).
-bool checkValidity(const Grid& grid, int x, int y, int dir, int mark);
-// The computer's check: the ship must also fit on the board.
-bool checkValidityComp(const Grid& grid, int x, int y, int dir, int mark);
+// Is every cell around a ship of `length` with its head at (x, y) water? Does
+// not check that the ship fits on the board (placement checks that after).
+bool isClearOfShips(const Grid& grid, int x, int y, int dir, int length);
+// May the ship go there: on the board and clear of ships (the computer's layout).
+bool canPlaceShip(const Grid& grid, int x, int y, int dir, int length);
 
 // Writes the ship's length into each of its cells.
 void writeShip(Grid& grid, const Ship& ship);

@@ -22,7 +22,7 @@ ShotReport applyShot(Grid& grid, Fleet& fleet, int x, int y)
     Ship* ship = fleet.shipWithHead(headSearch(grid, x, y));
     if (ship == nullptr || !ship->cripple())
         return {ShotOutcome::Wound, ship};
-    return {fleet.allDead() ? ShotOutcome::Kayuk : ShotOutcome::Dead, ship};
+    return {fleet.allDead() ? ShotOutcome::FleetSunk : ShotOutcome::Dead, ship};
 }
 
 } // namespace model

@@ -5,8 +5,9 @@
 
 namespace model {
 
-// What a shot did to a fleet; the words match the network answers.
-enum class ShotOutcome { Miss, Wound, Dead, Kayuk };
+// What a shot did to a fleet: missed it, hit a ship, sank a ship, or sank the
+// last ship afloat.
+enum class ShotOutcome { Miss, Wound, Dead, FleetSunk };
 
 struct ShotReport {
     ShotOutcome outcome = ShotOutcome::Miss;

@@ -74,7 +74,7 @@ std::optional<model::Cell> parseShot(std::string_view body)
 std::optional<model::ShotOutcome> parseResult(std::string_view body)
 {
     using model::ShotOutcome;
-    for (ShotOutcome outcome : {ShotOutcome::Miss, ShotOutcome::Wound, ShotOutcome::Dead, ShotOutcome::Kayuk})
+    for (ShotOutcome outcome : {ShotOutcome::Miss, ShotOutcome::Wound, ShotOutcome::Dead, ShotOutcome::FleetSunk})
         if (body == resultWord(outcome))
             return outcome;
     return std::nullopt;

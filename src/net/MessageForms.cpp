@@ -160,7 +160,7 @@ namespace {
 std::optional<std::size_t> expectedAt(std::string_view text, const Expected& expected)
 {
     static const std::array kResults = {resultText(model::ShotOutcome::Miss), resultText(model::ShotOutcome::Wound),
-                                        resultText(model::ShotOutcome::Dead), resultText(model::ShotOutcome::Kayuk)};
+                                        resultText(model::ShotOutcome::Dead), resultText(model::ShotOutcome::FleetSunk)};
     if (expected.result)
         for (const std::string& result : kResults)
             if (text.starts_with(result))

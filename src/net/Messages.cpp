@@ -40,7 +40,7 @@ std::string_view resultWord(model::ShotOutcome outcome)
     case model::ShotOutcome::Miss: return "Miss";
     case model::ShotOutcome::Wound: return "Wound";
     case model::ShotOutcome::Dead: return "Dead";
-    case model::ShotOutcome::Kayuk: return "Kayuk";
+    case model::ShotOutcome::FleetSunk: return "Kayuk";
     }
     return {};
 }
@@ -133,7 +133,7 @@ const std::vector<std::string>& fixedMessages()
         std::string(kInfoReady),        std::string(kInfoTiebreak),
         std::string(kInfoFrames),
         resultText(ShotOutcome::Miss),  resultText(ShotOutcome::Wound),
-        resultText(ShotOutcome::Dead),  resultText(ShotOutcome::Kayuk),
+        resultText(ShotOutcome::Dead),  resultText(ShotOutcome::FleetSunk),
     };
     return texts;
 }

@@ -48,7 +48,7 @@ TEST(ComputerAimSimulation, WinsEveryRandomLayoutFiringOnlyAtUnknownCellsOrLineE
             ASSERT_LT(shots, kCells) << "game " << game << " lasts more than " << kCells << " shots";
             const ai_testing::Turn turn = play.fire(random);
             ++shots;
-            won = turn.outcome == model::ShotOutcome::Kayuk;
+            won = turn.outcome == model::ShotOutcome::FleetSunk;
             const Cell cell = turn.cell;
             const std::int16_t known = turn.aimBefore.at(cell.x, cell.y);
             if (turn.drawnAtRandom) {

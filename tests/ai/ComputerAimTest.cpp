@@ -67,7 +67,7 @@ struct FiredShot {
 
 std::ostream& operator<<(std::ostream& out, const FiredShot& shot)
 {
-    static const char* const kWords[] = {"Miss", "Wound", "Dead", "Kayuk"};
+    static const char* const kWords[] = {"Miss", "Wound", "Dead", "FleetSunk"};
     model::PrintTo(shot.cell, &out);
     return out << " " << kWords[static_cast<int>(shot.outcome)];
 }

@@ -98,14 +98,14 @@ TEST_F(MatchTest, TheComputerShootsUntilTheUsersFleetIsSunk)
     match.startAgainstComputer();
     int misses = 0, wounds = 0, deaths = 0;
     model::ShotOutcome last{};
-    for (int shot = 0; shot < 100 && last != model::ShotOutcome::Kayuk; ++shot) {
+    for (int shot = 0; shot < 100 && last != model::ShotOutcome::FleetSunk; ++shot) {
         const match::ComputerShot fired = match.computerShoots();
         last = fired.outcome;
         misses += last == model::ShotOutcome::Miss;
         wounds += last == model::ShotOutcome::Wound;
         deaths += last == model::ShotOutcome::Dead;
     }
-    EXPECT_EQ(last, model::ShotOutcome::Kayuk);
+    EXPECT_EQ(last, model::ShotOutcome::FleetSunk);
     EXPECT_EQ(deaths, 9) << "the tenth ship sinking is the end";
     EXPECT_EQ(wounds, 10);
     EXPECT_LE(misses, 80);
@@ -151,7 +151,7 @@ TEST_F(MatchTest, AShipSunkIsKnownAsSunkOnEveryCellOfItAndNoOther)
     match.recordAnswer({3, 5}, model::ShotOutcome::Wound);
     match.recordAnswer({3, 6}, model::ShotOutcome::Wound);
     match.recordAnswer({2, 2}, model::ShotOutcome::Dead);
-    match.recordAnswer({9, 9}, model::ShotOutcome::Kayuk);
+    match.recordAnswer({9, 9}, model::ShotOutcome::FleetSunk);
     const struct {
         model::Cell cell;
         match::TargetCell expected;

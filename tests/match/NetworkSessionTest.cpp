@@ -217,7 +217,7 @@ TEST_F(Session, AMalformedMessageLosesTheGame)
 TEST_F(Session, AWholeGameEndsWithTheWinnersShipsShownToTheLoser)
 {
     ASSERT_NO_FATAL_FAILURE(clientWins());
-    EXPECT_EQ(std::get<ShotAnswered>(lastAnswer).outcome, model::ShotOutcome::Kayuk);
+    EXPECT_EQ(std::get<ShotAnswered>(lastAnswer).outcome, model::ShotOutcome::FleetSunk);
     EXPECT_TRUE(server.session.lost());
     EXPECT_TRUE(server.session.expected().remain);
 
@@ -283,13 +283,15 @@ protected:
         EXPECT_TRUE(std::holds_alternative<Ignored>(deliverOne(server, client)));
         EXPECT_TRUE(client.session.offerRematch());
         EXPECT_TRUE(std::holds_alternative<RematchAgreed>(deliverOne(client, server)));
-        server.session.newGame(serverGame);
-        client.session.newGame(clientGame);
+        for (Side* side : {&server, &client}) {
+            side->match = match::Match(side->random);
+            side->match.setMode(match::Mode::Network);
+            side->session.newGame();
+        }
         EXPECT_FALSE(server.session.over() || server.session.inPlay() || server.session.anyShotFired());
-        testing_support::placeFleet(serverGame);
-        testing_support::placeFleet(clientGame);
+        testing_support::placeFleet(server.match);
+        testing_support::placeFleet(client.match);
     }
-    match::Match serverGame{server.random}, clientGame{client.random};
 };
 
 // The loser of the game before fires first: ready first, where the first game
@@ -300,8 +302,8 @@ TEST_F(Rematch, TheLoserFiresFirstWhenReadyFirst)
     EXPECT_TRUE(std::holds_alternative<OpponentReady>(deliverOne(server, client)));
     EXPECT_EQ(client.session.start(), match::Readiness::PlayBegins);
     EXPECT_TRUE(std::holds_alternative<PlayBegins>(deliverOne(client, server)));
-    EXPECT_TRUE(serverGame.yourMove());
-    EXPECT_FALSE(clientGame.yourMove());
+    EXPECT_TRUE(server.match.yourMove());
+    EXPECT_FALSE(client.match.yourMove());
 }
 
 TEST_F(Rematch, TheLoserFiresFirstWhenBothAreReadyAtOnce)
@@ -311,8 +313,8 @@ TEST_F(Rematch, TheLoserFiresFirstWhenBothAreReadyAtOnce)
     EXPECT_TRUE(std::holds_alternative<PlayBegins>(deliverOne(client, server)));
     EXPECT_TRUE(std::holds_alternative<PlayBegins>(deliverOne(server, client)));
     EXPECT_EQ(server.written + client.written, ""); // no tiebreak
-    EXPECT_TRUE(serverGame.yourMove());
-    EXPECT_FALSE(clientGame.yourMove());
+    EXPECT_TRUE(server.match.yourMove());
+    EXPECT_FALSE(client.match.yourMove());
     ASSERT_TRUE(server.session.fireAt({0, 0}));
     EXPECT_TRUE(std::holds_alternative<OpponentFired>(deliverOne(server, client)));
 }

@@ -3,8 +3,8 @@
 #include "PutShip.h"
 #include "model/Rules.h"
 
-using model::checkValidity;
-using model::checkValidityComp;
+using model::isClearOfShips;
+using model::canPlaceShip;
 using model::Grid;
 using model::kGridSize;
 using model::kHorizontal;
@@ -43,7 +43,7 @@ TEST(PlacementRules, AnEmptyGridAcceptsEveryHeadDirectionAndLength)
         for (int y = 0; y < kGridSize; ++y)
             for (std::int16_t dir : {kHorizontal, kVertical})
                 for (int length = 1; length <= 4; ++length)
-                    EXPECT_TRUE(checkValidity(grid, x, y, dir, length))
+                    EXPECT_TRUE(isClearOfShips(grid, x, y, dir, length))
                         << x << "," << y << " dir " << dir << " length " << length;
 }
 
@@ -67,9 +67,9 @@ TEST(PlacementRules, AnyShipCellInTheNeighbourhoodRejectsEvenAtACorner)
                 Grid grid;
                 grid.set(x, y, 1);
                 const bool inBox = x >= c.firstX && x <= c.lastX && y >= c.firstY && y <= c.lastY;
-                EXPECT_EQ(checkValidity(grid, c.ship.x, c.ship.y, c.ship.dir, c.ship.length), !inBox)
+                EXPECT_EQ(isClearOfShips(grid, c.ship.x, c.ship.y, c.ship.dir, c.ship.length), !inBox)
                     << "ship at " << c.ship.x << "," << c.ship.y << ", ship cell at " << x << "," << y;
-                EXPECT_EQ(checkValidityComp(grid, c.ship.x, c.ship.y, c.ship.dir, c.ship.length), !inBox)
+                EXPECT_EQ(canPlaceShip(grid, c.ship.x, c.ship.y, c.ship.dir, c.ship.length), !inBox)
                     << "ship at " << c.ship.x << "," << c.ship.y << ", ship cell at " << x << "," << y;
             }
 }
@@ -94,6 +94,6 @@ TEST(PlacementRules, TheComputersCheckAlsoKeepsTheShipOnTheBoard)
     };
     const Grid grid;
     for (const Case& c : cases)
-        EXPECT_EQ(checkValidityComp(grid, c.ship.x, c.ship.y, c.ship.dir, c.ship.length), c.expected)
+        EXPECT_EQ(canPlaceShip(grid, c.ship.x, c.ship.y, c.ship.dir, c.ship.length), c.expected)
             << c.ship.x << "," << c.ship.y << " dir " << c.ship.dir << " length " << c.ship.length;
 }

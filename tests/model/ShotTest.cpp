@@ -16,7 +16,7 @@ const char* nameOf(ShotOutcome outcome)
     case ShotOutcome::Miss: return "Miss";
     case ShotOutcome::Wound: return "Wound";
     case ShotOutcome::Dead: return "Dead";
-    case ShotOutcome::Kayuk: return "Kayuk";
+    case ShotOutcome::FleetSunk: return "FleetSunk";
     }
     return "?";
 }
@@ -59,7 +59,7 @@ TEST_F(ApplyShot, WaterIsAMissThatChangesNothing)
     EXPECT_FALSE(fleet.slot(1)->isDead());
 }
 
-TEST_F(ApplyShot, ReportsWoundDeadAndKayukForTheShipHit)
+TEST_F(ApplyShot, ReportsWoundDeadAndFleetSunkForTheShipHit)
 {
     struct Step {
         int x, y;
@@ -69,7 +69,7 @@ TEST_F(ApplyShot, ReportsWoundDeadAndKayukForTheShipHit)
     // The hit cell need not be the head: the head search finds the ship either way.
     const Step steps[] = {
         {4, 5, ShotOutcome::Wound, 1}, {0, 1, ShotOutcome::Wound, 3}, {2, 5, ShotOutcome::Wound, 1},
-        {3, 5, ShotOutcome::Dead, 1},  {8, 8, ShotOutcome::Dead, 2},  {0, 0, ShotOutcome::Kayuk, 3},
+        {3, 5, ShotOutcome::Dead, 1},  {8, 8, ShotOutcome::Dead, 2},  {0, 0, ShotOutcome::FleetSunk, 3},
     };
     for (const Step& step : steps) {
         const model::ShotReport report = applyShot(grid, fleet, step.x, step.y);

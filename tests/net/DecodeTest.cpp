@@ -76,7 +76,7 @@ TEST(ParseResult, KnowsExactlyTheFourWords)
     EXPECT_EQ(net::parseResult("Miss"), model::ShotOutcome::Miss);
     EXPECT_EQ(net::parseResult("Wound"), model::ShotOutcome::Wound);
     EXPECT_EQ(net::parseResult("Dead"), model::ShotOutcome::Dead);
-    EXPECT_EQ(net::parseResult("Kayuk"), model::ShotOutcome::Kayuk);
+    EXPECT_EQ(net::parseResult("Kayuk"), model::ShotOutcome::FleetSunk);
     for (std::string_view body : {"", "miss", "Miss ", "MissX", "Dea"})
         EXPECT_FALSE(net::parseResult(body)) << '"' << body << '"';
 }

@@ -35,7 +35,7 @@ TEST(MessageTexts, AreWrittenByteForByte)
         {net::resultText(ShotOutcome::Miss), "Result:Miss"},
         {net::resultText(ShotOutcome::Wound), "Result:Wound"},
         {net::resultText(ShotOutcome::Dead), "Result:Dead"},
-        {net::resultText(ShotOutcome::Kayuk), "Result:Kayuk"},
+        {net::resultText(ShotOutcome::FleetSunk), "Result:Kayuk"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, c.expected);

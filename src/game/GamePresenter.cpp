@@ -1,0 +1,268 @@
+#include "game/GamePresenter.h"
+
+#include <stdexcept>
+
+#include "game/BoardKeys.h"
+#include "game/BoardView.h"
+#include "game/ChatPanel.h"
+#include "game/CutNotice.h"
+#include "game/Screens.h"
+#include "game/Services.h"
+#include "game/StatusLine.h"
+#include "gfx/ShipDrawing.h"
+#include "match/Referee.h"
+#include "model/Rules.h"
+#include "platform/Announcer.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+#include "platform/Surface.h"
+#include "platform/UserName.h"
+
+namespace game {
+namespace {
+
+QString shipName(int length)
+{
+    static const char* const names[] = {"destroyer", "submarine", "cruiser", "battleship"};
+    return length >= 1 && length <= 4 ? names[length - 1] : "ship";
+}
+
+// The picture of the own ship's section under a cell, for its flames.
+gfx::Sprite sectionUnder(const gfx::PictureSet& pictures, const match::Match& game, model::Cell cell)
+{
+    const model::Ship* ship = game.ownFleet().shipWithHead(model::headSearch(game.ownGrid(), cell.x, cell.y));
+    if (!ship)
+        return {};
+    return gfx::sectionSprite(pictures, ship->length, ship->direction,
+                              ship->sectionNumber(static_cast<std::int16_t>(cell.x), static_cast<std::int16_t>(cell.y)));
+}
+
+} // namespace
+
+GamePresenter::GamePresenter(match::Referee& referee, Views views, Services& services, const gfx::PictureSet& pictures,
+                             Screens& screens, QObject* parent)
+    : QObject(parent), referee_(referee), views_(views), services_(services), pictures_(pictures), screens_(screens),
+      end_(referee, views.score, services.dialogs, screens)
+{
+    connect(&views_.opponent, &BoardView::explosionEnded, this,
+            [this](const gfx::ShotAnimation& explosion) { shotLanded(explosion.sinks); });
+    connect(&views_.opponent, &BoardView::splashEnded, this, [this] { shotLanded(false); });
+}
+
+void GamePresenter::show(const match::Events& events)
+{
+    for (const match::Event& event : events) {
+        if (screens_.ending())
+            return;
+        try {
+            show(event);
+        } catch (const std::out_of_range&) {
+            // A burning-cell table already full: what was done stays done, and
+            // the game ends as the peer's broken message would end it.
+            show(referee_.peerBrokeTheGame());
+            return;
+        }
+    }
+}
+
+void GamePresenter::show(const match::Event& event)
+{
+    using namespace match::event;
+    struct Shower {
+        GamePresenter& p;
+        void operator()(const NotYourMove&) { p.views_.announcer.say("Not your move"); }
+        void operator()(const FiredAtAlready& shot)
+        {
+            p.views_.announcer.say(BoardKeys::cellName(shot.cell) + " was fired at already");
+        }
+        void operator()(const YourMove&)
+        {
+            p.openFire(p.referee_.mayFire());
+            p.views_.status.yourMove();
+        }
+        void operator()(const OpponentsMove& move)
+        {
+            p.openFire(false);
+            p.views_.status.opponentsMove(p.opponentName(), move.news);
+        }
+        void operator()(const ShotAnswered& answer) { p.showShotAnswered(answer); }
+        void operator()(const ShipSunk&) { p.message("You sunk " + p.opponentName() + "'s ship"); }
+        void operator()(const Won&) { p.message("You have defeated " + p.opponentName() + "\r\nGreat Job!"); }
+        void operator()(const ComputersTurn&) { p.show(p.referee_.computersTurn()); }
+        void operator()(const OpponentFired& shot) { p.showOpponentFired(shot); }
+        void operator()(const Lost& lost) { p.showLost(lost); }
+        void operator()(const GameOver& over)
+        {
+            p.openFire(false);
+            p.show(p.end_.show(over));
+        }
+        void operator()(const Abandoned&) { p.screens_.endProgram(); }
+        void operator()(const NewGame&) { p.screens_.showNewGame(); }
+        void operator()(const WaitingForAnswer&)
+        {
+            p.views_.status.wait(StatusLine::Where::StatusLine, " Waiting for " + p.opponentName() + "'s answer");
+        }
+        void operator()(const PeerArrived&) { p.screens_.showPlacementControls(); }
+        void operator()(const NameWanted&) { p.showNameWanted(); }
+        void operator()(const PeerJoined& joined) { p.showPeerJoined(QString::fromStdU32String(joined.name)); }
+        void operator()(const OpponentNotReady&)
+        {
+            p.openFire(false);
+            p.views_.status.wait(StatusLine::Where::StatusLine,
+                                 " " + p.opponentName() + " is still not ready, please wait");
+        }
+        void operator()(const OpponentReady&)
+        {
+            p.views_.status.wait(StatusLine::Where::StatusLine, " " + p.opponentName() + " is ready to play!");
+        }
+        void operator()(const PlayBegins&) { p.views_.status.stopWaiting(); }
+        void operator()(const ChatLine& line)
+        {
+            p.views_.chat.showOpponentsLine(p.opponentName(), QString::fromStdU32String(line.text));
+        }
+    };
+    std::visit(Shower{*this}, event);
+}
+
+void GamePresenter::fireAt(model::Cell cell)
+{
+    show(referee_.fire(cell));
+}
+
+void GamePresenter::shotLanded(bool sinks)
+{
+    if (sinks)
+        play("sunk.wav");
+    show(referee_.shotShown());
+}
+
+void GamePresenter::showShotAnswered(const match::event::ShotAnswered& answer)
+{
+    openFire(false); // until the shot has landed, and the opponent has moved
+    sayCellsChanged(answer.cell);
+    if (answer.outcome == model::ShotOutcome::Miss) {
+        views_.opponent.splash(answer.cell);
+        play("miss.wav");
+        return;
+    }
+    views_.opponent.explode(answer.cell, answer.outcome != model::ShotOutcome::Wound);
+    play("bang.wav");
+}
+
+void GamePresenter::showOpponentFired(const match::event::OpponentFired& shot)
+{
+    if (shot.drawn) {
+        if (shot.outcome == model::ShotOutcome::Miss)
+            views_.own.markMiss(shot.cell);
+        else
+            startBurning(shot.cell);
+    }
+    sayShotAtUser(shot.cell, shot.outcome);
+    if (shot.drawn)
+        views_.own.refresh();
+}
+
+void GamePresenter::showLost(const match::event::Lost& lost)
+{
+    for (const model::Ship& ship : lost.survivors)
+        views_.opponent.drawShip(ship);
+    message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
+}
+
+void GamePresenter::showNameWanted()
+{
+    const QString name = askName();
+    if (screens_.ending())
+        return;
+    referee_.introduce(name.toStdU32String());
+    screens_.leaveGameType();
+}
+
+QString GamePresenter::askName()
+{
+    const QString suggested = QString::fromStdString(platform::fitUserName(services_.userName()));
+    QString name;
+    while (name.isEmpty() && !screens_.ending())
+        name = services_.dialogs.input("Please enter your name:", "Enter Name", suggested);
+    return name;
+}
+
+void GamePresenter::showPeerJoined(const QString& name)
+{
+    message(name + " has joined the game!");
+    if (screens_.ending())
+        return;
+    screens_.showPlacementBoard(); // ships placed before the name arrived stay on screen
+}
+
+void GamePresenter::showCut()
+{
+    referee_.connectionCut();
+    openFire(false);
+    views_.cutNotice.show(opponentName(), int(referee_.session().settings().resumeLimit.count() / 1000));
+}
+
+void GamePresenter::showResumed()
+{
+    referee_.connectionResumed();
+    views_.cutNotice.hide(opponentName());
+    openFire(referee_.mayFire());
+}
+
+void GamePresenter::showPeerLeft()
+{
+    message(opponentName() + " has quit his game!");
+    screens_.endProgram();
+}
+
+void GamePresenter::openFire(bool open)
+{
+    views_.opponent.surface().setAttribute(Qt::WA_TransparentForMouseEvents, !open);
+}
+
+void GamePresenter::startBurning(model::Cell cell)
+{
+    const auto burning = static_cast<std::int16_t>(platform::drawBelow(services_.random, 3) + 1);
+    views_.own.startBurning(cell, burning, sectionUnder(pictures_, referee_.match(), cell));
+}
+
+void GamePresenter::sayCellsChanged(model::Cell cell)
+{
+    // A ship sunk changes every cell of it; the cell fired at is read out.
+    const std::vector<model::Cell> ship = referee_.match().sunkShipAt(cell);
+    for (const model::Cell& changed : ship)
+        views_.opponent.keys().cellChanged(changed);
+    if (ship.empty())
+        views_.opponent.keys().cellChanged(cell);
+}
+
+void GamePresenter::sayShotAtUser(model::Cell cell, model::ShotOutcome outcome)
+{
+    views_.own.keys().cellChanged(cell);
+    QString text = opponentName() + " fires at " + BoardKeys::cellName(cell) + ": ";
+    if (outcome == model::ShotOutcome::Miss) {
+        text += "miss";
+    } else {
+        const int length = referee_.match().ownGrid().at(cell.x, cell.y) - 4; // a hit cell holds its ship's length + 4
+        text += "hit, your " + shipName(length) + (outcome == model::ShotOutcome::Wound ? " burns" : " sinks");
+    }
+    views_.announcer.say(text);
+}
+
+void GamePresenter::message(const QString& text)
+{
+    services_.dialogs.message(text);
+}
+
+void GamePresenter::play(const char* waveFile)
+{
+    services_.sound.play(QString::fromLatin1(waveFile));
+}
+
+QString GamePresenter::opponentName() const
+{
+    return QString::fromStdU32String(referee_.opponentName());
+}
+
+} // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "game/EndOfGame.h"
+#include "match/Event.h"
+
+namespace gfx {
+class PictureSet;
+struct ShotAnimation;
+} // namespace gfx
+
+namespace match {
+class Referee;
+}
+
+namespace platform {
+class Announcer;
+class Surface;
+} // namespace platform
+
+namespace game {
+
+class BoardView;
+class ChatPanel;
+class CutNotice;
+class Screens;
+class StatusLine;
+struct Services;
+
+// Shows what the referee decided, the same way in both kinds of game: each event
+// as pictures, animations, sounds, boxes and what a screen reader hears. Hands
+// the user's shots and the end of their landing to the referee, and shows what
+// it answers.
+class GamePresenter : public QObject {
+    Q_OBJECT
+public:
+    struct Views {
+        BoardView& own;
+        BoardView& opponent;
+        StatusLine& status;
+        ChatPanel& chat;
+        CutNotice& cutNotice;
+        ScoreBoard& score;
+        platform::Announcer& announcer;
+    };
+
+    GamePresenter(match::Referee& referee, Views views, Services& services, const gfx::PictureSet& pictures,
+                  Screens& screens, QObject* parent);
+
+    // In order; none once the program ends.
+    void show(const match::Events& events);
+
+    // The user fires at a cell of the opponent's board, by mouse or keys.
+    void fireAt(model::Cell cell);
+    // The connection broke, came back, or the peer left for good.
+    void showCut();
+    void showResumed();
+    void showPeerLeft();
+
+private:
+    void show(const match::Event& event);
+    void showShotAnswered(const match::event::ShotAnswered& answer);
+    void showOpponentFired(const match::event::OpponentFired& shot);
+    void showLost(const match::event::Lost& lost);
+    void showNameWanted();
+    void showPeerJoined(const QString& name);
+    void shotLanded(bool sinks);
+    // The opponent's board takes a shot, or lets the mouse through to its panel
+    // as a disabled control would (no click, no gun sight). It keeps the focus
+    // either way, so that a keyboard player stays where the play is.
+    void openFire(bool open);
+    void startBurning(model::Cell cell);
+    void sayCellsChanged(model::Cell cell);
+    void sayShotAtUser(model::Cell cell, model::ShotOutcome outcome);
+    QString askName();
+    void message(const QString& text);
+    void play(const char* waveFile);
+    QString opponentName() const;
+
+    match::Referee& referee_;
+    Views views_;
+    Services& services_;
+    const gfx::PictureSet& pictures_;
+    Screens& screens_;
+    EndOfGame end_;
+};
+
+} // namespace game

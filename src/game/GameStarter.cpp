@@ -1,0 +1,70 @@
+#include "game/GameStarter.h"
+
+#include "game/PeerConnection.h"
+#include "game/Screens.h"
+#include "game/Services.h"
+#include "game/StatusLine.h"
+#include "match/Referee.h"
+#include "platform/Dialogs.h"
+
+namespace game {
+
+GameStarter::GameStarter(match::Referee& referee, GameTypePanel& panel, PeerConnection& connection,
+                         StatusLine& status, Services& services, Screens& screens, QObject* parent)
+    : QObject(parent), referee_(referee), panel_(panel), connection_(connection), status_(status),
+      services_(services), screens_(screens)
+{
+    connect(&panel_, &GameTypePanel::chosen, this, &GameStarter::onChosen);
+    connect(&panel_, &GameTypePanel::beginPressed, this, &GameStarter::onBegin);
+    connect(&connection_, &PeerConnection::failed, this, &GameStarter::onFailed);
+    connect(&connection_, &PeerConnection::connected, this, [this] { screens_.showPlacementScreen(); });
+}
+
+void GameStarter::onChosen(GameTypePanel::Choice choice)
+{
+    if (choice == GameTypePanel::Choice::Client)
+        panel_.offerAddress(connection_.localIP());
+    referee_.chooseMode(choice == GameTypePanel::Choice::SinglePlayer ? match::Mode::SinglePlayer
+                                                                        : match::Mode::Network);
+}
+
+void GameStarter::onBegin()
+{
+    const quint16 port = services_.port;
+    switch (panel_.choice()) {
+    case GameTypePanel::Choice::SinglePlayer:
+        connection_.close();
+        referee_.startAgainstComputer();
+        screens_.showPlacementScreen();
+        return;
+    case GameTypePanel::Choice::Server:
+        if (!connection_.listen(port)) {
+            status_.stopWaiting();
+            services_.dialogs.message("Cannot wait for a client on port " + QString::number(port) + ": " +
+                                      connection_.errorString() +
+                                      "\r\nIs another game already running on this computer?");
+            return;
+        }
+        status_.wait(StatusLine::Where::BelowGameType, " Waiting for client computer");
+        return;
+    case GameTypePanel::Choice::Client:
+        connection_.close();
+        if (panel_.serverAddress().isEmpty()) {
+            services_.dialogs.message("Please indicate the server's IP or Host Name");
+            return;
+        }
+        connection_.connectTo(panel_.serverAddress(), port);
+        status_.wait(StatusLine::Where::BelowGameType, " Waiting for reply from the server");
+        return;
+    }
+}
+
+void GameStarter::onFailed(const QString& reason)
+{
+    // Nothing is pending any more: say why, and let the user press Begin again.
+    status_.stopWaiting();
+    services_.dialogs.message("Cannot connect to " + panel_.serverAddress() + " on port " +
+                              QString::number(services_.port) + ": " + reason);
+}
+
+} // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "match/Event.h"
+#include "match/Match.h"
+#include "match/NetworkSession.h"
+#include "match/Reaction.h"
+
+namespace platform {
+class Random;
+}
+
+namespace match {
+
+// Decides everything of a game, in both modes: whose move it is (the computer's
+// once the user's shot has been shown), whether a shot may be fired now, won
+// and lost, what comes after a game and the next one. Owns the game in progress
+// and the network session that plays on it. The window asks and forwards; each
+// answer is the events it shows, in order.
+class Referee {
+public:
+    Referee(platform::Random& random, net::LinkSettings wire, net::Link::Write write);
+
+    const Match& match() const { return match_; }
+    Mode mode() const { return match_.mode(); }
+    NetworkSession& session() { return session_; }
+    const NetworkSession& session() const { return session_; }
+    const std::u32string& opponentName() const { return match_.opponentName(); }
+
+    // Before a game: the kind chosen, and a game against the computer begun.
+    void chooseMode(Mode mode) { match_.setMode(mode); }
+    void startAgainstComputer() { match_.startAgainstComputer(); }
+
+    // Placement, by the match's rules.
+    Placement placeShip(model::Cell head, int direction, int length);
+    std::optional<model::Ship> removeShipAt(model::Cell cell);
+
+    // The user's side.
+    Events start(); // Start pressed: the fleet is placed
+    bool mayFire() const;
+    Events fire(model::Cell cell);
+    // The user's shot has been shown landing: against the computer, the sinking
+    // is told, and the computer's turn comes or the game ends.
+    Events shotShown();
+    // The computer's move, once what came before it has been shown.
+    Events computersTurn();
+    void introduce(const std::u32string& name) { session_.introduce(name); }
+    void chat(const std::u32string& line) { session_.chat(line); }
+    // The user wants another game after this one.
+    Events playAgain();
+
+    // The peer's side: a message, as the session took it, and what the window
+    // could not show of one (the game then ends as a defeat would).
+    Events react(const Reaction& reaction);
+    Events peerBrokeTheGame() { return defeat({}); }
+    // The connection is cut and resumed: nothing may be fired meanwhile.
+    void connectionCut() { cut_ = true; }
+    void connectionResumed() { cut_ = false; }
+
+private:
+    Event turn() const;
+    Events answered(model::Cell cell, model::ShotOutcome outcome);
+    Events defeat(std::vector<model::Ship> survivors);
+    Events gameOver(bool won);
+    Events newGame();
+
+    platform::Random& random_;
+    Match match_;
+    NetworkSession session_;
+    bool cut_ = false;
+    // What the referee knows of one game beyond the match, made afresh for each.
+    struct GameFlags {
+        std::optional<model::ShotOutcome> landing; // the user's shot at the computer, until shown
+        bool computersTurn = false;                // ... and shown: the computer moves next
+        bool over = false;                         // ended by the rules and counted
+    };
+    GameFlags game_;
+};
+
+} // namespace match
