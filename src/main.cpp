@@ -1,8 +1,14 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
+#include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "game/Application.h"
 #include "game/MainWindow.h"
+#include "game/RememberedChoices.h"
+#include "game/StartOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayTransport.h"
 #include "platform/EventLoop.h"
@@ -11,6 +17,7 @@
 #include "platform/Lifetime.h"
 #include "platform/Random.h"
 #include "platform/Socket.h"
+#include "platform/SoundSwitch.h"
 #include "platform/SoundModule.h"
 #include "platform/StartupTimeline.h"
 #include "platform/UserName.h"
@@ -20,30 +27,48 @@ int main(int argc, char** argv)
     platform::markStartup("main entered: libraries loaded");
     platform::sendFramesOverTheDisplayConnection();
     platform::useQtsOwnEventLoop();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Harrowtide");
-    QApplication::setApplicationDisplayName("Harrowtide");
+    game::nameApplication();
+    int exitCode = 0;
+    // Read before the display is opened: --help works where there is none.
+    const std::optional<game::StartOptions> options = [&] {
+        QCoreApplication reader(argc, argv);
+        return game::readStartOptions(QCoreApplication::arguments(), exitCode);
+    }();
+    if (!options)
+        return exitCode;
+    // The arguments were the game's: Qt gets none (it would take --name for itself).
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     platform::markStartup("application: display connected");
+
+    QSettings store;
+    game::RememberedChoices remembered(store);
+    for (const QString& problem : remembered.problems())
+        std::fprintf(stderr, "Harrowtide: %s\n", qPrintable(problem));
 
     platform::Lifetime lifetime(platform::Lifetime::quitApplication);
     platform::WidgetDialogs dialogs(nullptr, lifetime);
     // The sounds come up after the first frame; the wave files lie beside the program.
-    platform::LateSoundPlayer sound([directory = QCoreApplication::applicationDirPath()] {
+    platform::LateSoundPlayer waves([directory = QCoreApplication::applicationDirPath()] {
         return platform::loadWaveSoundModule(directory, {"bang.wav", "miss.wav", "sunk.wav", "slap.wav"});
     });
+    platform::SoundSwitch sound(waves, remembered.soundsOn());
     platform::ClockRandom random;
     try {
-        game::MainWindow window({dialogs, sound, random, lifetime, platform::loggedOnUserName});
+        game::MainWindow window(
+            {.dialogs = dialogs, .sound = sound, .random = random, .lifetime = lifetime,
+             .userName = platform::loggedOnUserName, .remembered = &remembered});
         platform::markStartup("window built");
         dialogs.setParentWindow(&window);
         window.show();
         platform::markStartup("window shown");
-        platform::afterFirstFrame(window, [&sound] {
+        platform::afterFirstFrame(window, [&waves] {
             platform::markStartup("first frame on screen");
-            sound.load();
+            waves.load();
             platform::markStartup("sound loaded");
         });
-        const int exitCode = app.exec();
+        window.begin(*options);
+        exitCode = app.exec();
         platform::Socket::finishClosing();
         return exitCode;
     } catch (const std::exception& error) {

@@ -1,10 +1,12 @@
 #include "game/GamePresenter.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/BoardKeys.h"
 #include "game/BoardView.h"
 #include "game/ChatPanel.h"
+#include "game/RememberedChoices.h"
 #include "game/CutNotice.h"
 #include "game/Screens.h"
 #include "game/Services.h"
@@ -181,10 +183,14 @@ void GamePresenter::showNameWanted()
 
 QString GamePresenter::askName()
 {
-    const QString suggested = QString::fromStdString(platform::fitUserName(services_.userName()));
-    QString name;
+    QString name = std::exchange(nameAhead_, {});
+    const QString remembered = services_.remembered ? services_.remembered->playerName() : QString();
+    const QString suggested =
+        remembered.isEmpty() ? QString::fromStdString(platform::fitUserName(services_.userName())) : remembered;
     while (name.isEmpty() && !screens_.ending())
         name = services_.dialogs.input("Please enter your name:", "Enter Name", suggested);
+    if (services_.remembered && !name.isEmpty())
+        services_.remembered->rememberPlayerName(name);
     return name;
 }
 

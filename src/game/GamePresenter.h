@@ -54,6 +54,8 @@ public:
 
     // The user fires at a cell of the opponent's board, by mouse or keys.
     void fireAt(model::Cell cell);
+    // The name the prompt would ask for, given ahead (on the command line).
+    void giveNameAhead(const QString& name) { nameAhead_ = name; }
     // The connection broke, came back, or the peer left for good.
     void showCut();
     void showResumed();
@@ -85,6 +87,7 @@ private:
     const gfx::PictureSet& pictures_;
     Screens& screens_;
     EndOfGame end_;
+    QString nameAhead_;
 };
 
 } // namespace game

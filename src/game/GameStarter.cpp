@@ -1,6 +1,7 @@
 #include "game/GameStarter.h"
 
 #include "game/PeerConnection.h"
+#include "game/RememberedChoices.h"
 #include "game/Screens.h"
 #include "game/Services.h"
 #include "game/StatusLine.h"
@@ -22,15 +23,33 @@ GameStarter::GameStarter(match::Referee& referee, GameTypePanel& panel, PeerConn
 
 void GameStarter::onChosen(GameTypePanel::Choice choice)
 {
-    if (choice == GameTypePanel::Choice::Client)
-        panel_.offerAddress(connection_.localIP());
+    // The server joined last time, or else this computer's own address.
+    if (choice == GameTypePanel::Choice::Client) {
+        const QString last = services_.remembered ? services_.remembered->serverAddress() : QString();
+        panel_.offerAddress(last.isEmpty() ? connection_.localIP() : last);
+    }
     referee_.chooseMode(choice == GameTypePanel::Choice::SinglePlayer ? match::Mode::SinglePlayer
                                                                         : match::Mode::Network);
+}
+
+void GameStarter::serve()
+{
+    panel_.choose(GameTypePanel::Choice::Server);
+    onBegin();
+}
+
+void GameStarter::join(const QString& host)
+{
+    panel_.choose(GameTypePanel::Choice::Client);
+    panel_.offerAddress(host);
+    onBegin();
 }
 
 void GameStarter::onBegin()
 {
     const quint16 port = services_.port;
+    if (services_.remembered)
+        services_.remembered->rememberGameType(panel_.choice());
     switch (panel_.choice()) {
     case GameTypePanel::Choice::SinglePlayer:
         connection_.close();
@@ -53,6 +72,8 @@ void GameStarter::onBegin()
             services_.dialogs.message("Please indicate the server's IP or Host Name");
             return;
         }
+        if (services_.remembered)
+            services_.remembered->rememberServerAddress(panel_.serverAddress());
         connection_.connectTo(panel_.serverAddress(), port);
         status_.wait(StatusLine::Where::BelowGameType, " Waiting for reply from the server");
         return;

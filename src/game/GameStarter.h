@@ -25,6 +25,10 @@ public:
     GameStarter(match::Referee& referee, GameTypePanel& panel, PeerConnection& connection, StatusLine& status,
                 Services& services, Screens& screens, QObject* parent);
 
+    // A network game begun from the command line: served, or joined to `host`.
+    void serve();
+    void join(const QString& host);
+
 private:
     void onChosen(GameTypePanel::Choice choice);
     void onBegin();

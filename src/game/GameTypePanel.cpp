@@ -27,9 +27,12 @@ GameTypePanel::GameTypePanel(Ui::MainWindow& form, const gfx::PictureSet& pictur
     connect(form_.beginButton, &QPushButton::clicked, this, &GameTypePanel::beginPressed);
 }
 
-void GameTypePanel::chooseSinglePlayer()
+void GameTypePanel::choose(Choice choice)
 {
-    form_.singlePlayerChoice->setChecked(true);
+    QRadioButton* option = choice == Choice::Server   ? form_.serverChoice
+                           : choice == Choice::Client ? form_.clientChoice
+                                                      : form_.singlePlayerChoice;
+    option->setChecked(true);
 }
 
 GameTypePanel::Choice GameTypePanel::choice() const

@@ -29,7 +29,7 @@ public:
                   QObject* parent);
 
     // Single player, chosen as if the user had clicked it.
-    void chooseSinglePlayer();
+    void choose(Choice choice);
     Choice choice() const;
     // A client offers its own address to start from.
     void offerAddress(const QString& address);

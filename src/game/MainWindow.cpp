@@ -14,6 +14,7 @@
 #include "game/PeerConnection.h"
 #include "game/PlacementController.h"
 #include "game/PlacementOutline.h"
+#include "game/RememberedChoices.h"
 #include "game/RadarView.h"
 #include "game/ScoreBoard.h"
 #include "game/ShipChooser.h"
@@ -181,7 +182,7 @@ void MainWindow::layOutStart()
     ui->gameTypePanel->move(pixel(gameTypePanelLeft), pixel(gameTypePanelTop));
     ui->waitingStatus->move(pixel(waitingStatusLeft), pixel(waitingStatusTop));
 
-    gameType_->chooseSinglePlayer();
+    gameType_->choose(services_.remembered ? services_.remembered->gameType() : GameTypePanel::Choice::SinglePlayer);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -211,6 +212,15 @@ void MainWindow::endProgram()
 bool MainWindow::ending() const
 {
     return services_.lifetime.ending();
+}
+
+void MainWindow::begin(const StartOptions& options)
+{
+    presenter_->giveNameAhead(options.name);
+    if (options.begin == StartOptions::Begin::Serving)
+        starter_->serve();
+    else if (options.begin == StartOptions::Begin::Joining)
+        starter_->join(options.host);
 }
 
 void MainWindow::startPlay()

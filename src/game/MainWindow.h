@@ -5,6 +5,7 @@
 
 #include "game/Screens.h"
 #include "game/Services.h"
+#include "game/StartOptions.h"
 #include "gfx/PictureSet.h"
 #include "match/Referee.h"
 
@@ -46,6 +47,9 @@ public:
     // comes out the same whatever the window manager draws.
     static constexpr int kFrameSide = 4;
     static constexpr int kFrameTop = 27;
+
+    // What the command line asked for: a network game begun at once, the name given ahead.
+    void begin(const StartOptions& options);
 
     const match::Match& match() const { return referee_.match(); }
     const match::NetworkSession& session() const { return referee_.session(); }

@@ -16,6 +16,8 @@ class SoundPlayer;
 
 namespace game {
 
+class RememberedChoices;
+
 // Milliseconds of the system's steady clock.
 inline std::chrono::milliseconds steadyClock()
 {
@@ -36,6 +38,8 @@ struct Services {
     std::function<std::chrono::milliseconds()> clock = steadyClock;
     // The game's port; tests use a free one.
     std::uint16_t port = 1234;
+    // What the program remembers between runs; none in most tests.
+    RememberedChoices* remembered = nullptr;
 };
 
 } // namespace game

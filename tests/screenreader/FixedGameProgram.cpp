@@ -3,12 +3,14 @@
 // a test driving it from outside knows where to fire. It prints the computer's
 // ship cells before the window opens. No sound: the test listens to the screen
 // reader, not the speakers.
-// Usage: harrowtide_fixed_game [port]
+// Usage: harrowtide_fixed_game [the game's options] [port]
 #include <QApplication>
 #include <cstdint>
 #include <cstdio>
 
+#include "game/Application.h"
 #include "game/BoardKeys.h"
+#include "game/StartOptions.h"
 #include "game/MainWindow.h"
 #include "match/Match.h"
 #include "platform/Dialogs.h"
@@ -29,9 +31,16 @@ public:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Harrowtide");
-    QApplication::setApplicationDisplayName("Harrowtide");
+    game::nameApplication();
+    int exitCode = 0;
+    const auto options = [&] {
+        QCoreApplication reader(argc, argv);
+        return game::readStartOptions(QCoreApplication::arguments(), exitCode, "port");
+    }();
+    if (!options)
+        return exitCode;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     platform::ClockRandom fixedRandom{[] { return std::uint64_t{0}; }};
 
     // The same draws from a source of its own lay out the fleet the window's computer will have.
@@ -50,12 +59,13 @@ int main(int argc, char** argv)
     platform::WidgetDialogs dialogs(nullptr, lifetime);
     Silence silence;
     game::Services services{dialogs, silence, fixedRandom, lifetime, platform::loggedOnUserName};
-    if (argc > 1)
-        services.port = static_cast<std::uint16_t>(std::atoi(argv[1]));
+    if (!options->positional.isEmpty())
+        services.port = static_cast<std::uint16_t>(options->positional.first().toUInt());
     game::MainWindow window(services);
     dialogs.setParentWindow(&window);
     window.show();
-    const int exitCode = app.exec();
+    window.begin(*options);
+    exitCode = app.exec();
     platform::Socket::finishClosing();
     return exitCode;
 }

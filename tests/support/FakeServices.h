@@ -80,10 +80,11 @@ struct FakeServices {
     net::LinkSettings wire;
     std::function<std::chrono::milliseconds()> clock;
     std::uint16_t port = 1234;
+    game::RememberedChoices* remembered = nullptr;
 
     game::Services services()
     {
-        return {dialogs, sound, random, lifetime, [this] { return userName; }, wire, clock, port};
+        return {dialogs, sound, random, lifetime, [this] { return userName; }, wire, clock, port, remembered};
     }
 };
 

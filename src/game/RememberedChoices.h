@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "game/GameTypePanel.h"
+
+class QSettings;
+
+namespace game {
+
+// What the program remembers between runs, in the desktop's usual place for
+// settings: the last game type, the last server joined, the player's name and
+// whether sounds play. Read once, each written as it changes; nothing secret is
+// kept. A store that cannot be read, was written by a newer version, or holds
+// nonsense gives the defaults for what is wrong, and says so in problems().
+class RememberedChoices {
+public:
+    explicit RememberedChoices(QSettings& store);
+
+    GameTypePanel::Choice gameType() const { return gameType_; }
+    QString serverAddress() const { return serverAddress_; } // empty: none yet
+    QString playerName() const { return playerName_; }       // empty: none yet
+    bool soundsOn() const { return soundsOn_; }
+    QStringList problems() const { return problems_; }
+
+    void rememberGameType(GameTypePanel::Choice choice);
+    void rememberServerAddress(const QString& address);
+    void rememberPlayerName(const QString& name);
+    void rememberSoundsOn(bool on);
+
+    // The version of what is written; a store of a later one is not read.
+    static constexpr int kVersion = 1;
+
+private:
+    void read();
+    void write(const QString& key, const QString& value);
+
+    QSettings& store_;
+    GameTypePanel::Choice gameType_ = GameTypePanel::Choice::SinglePlayer;
+    QString serverAddress_;
+    QString playerName_;
+    bool soundsOn_ = true;
+    bool writable_ = true;
+    QStringList problems_;
+};
+
+} // namespace game

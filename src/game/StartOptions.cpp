@@ -1,0 +1,73 @@
+#include "game/StartOptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace game {
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(qPrintable(text), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+std::optional<StartOptions> readStartOptions(const QStringList& arguments, int& exitCode,
+                                             const QString& positionalName)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A naval battle for one player against the computer, or two over the network.");
+    // Qt's own options are not taken (the display is opened with none), so the
+    // help lists only the game's.
+    const QCommandLineOption help(QStringList{"h", "help"}, "Displays this help.");
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption serve("serve", "Wait at once for a client to join on port 1234.");
+    const QCommandLineOption join("connect", "Join the server HOST at once.", "HOST");
+    const QCommandLineOption name("name", "Play under NAME instead of being asked for it.", "NAME");
+    parser.addOptions({serve, join, name});
+    if (!positionalName.isEmpty())
+        parser.addPositionalArgument(positionalName, "", "[" + positionalName + "]");
+
+    auto wrong = [&](const QString& what) {
+        print(stderr, QCoreApplication::applicationName() + ": " + what + "\n\n" + parser.helpText());
+        exitCode = 2;
+        return std::nullopt;
+    };
+    if (!parser.parse(arguments))
+        return wrong(parser.errorText());
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        exitCode = 0;
+        return std::nullopt;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n");
+        exitCode = 0;
+        return std::nullopt;
+    }
+    if (positionalName.isEmpty() && !parser.positionalArguments().isEmpty())
+        return wrong("Unexpected argument '" + parser.positionalArguments().first() + "'.");
+    if (parser.isSet(serve) && parser.isSet(join))
+        return wrong("Either --serve or --connect, not both.");
+
+    StartOptions options;
+    options.positional = parser.positionalArguments();
+    if (parser.isSet(serve))
+        options.begin = StartOptions::Begin::Serving;
+    if (parser.isSet(join)) {
+        options.begin = StartOptions::Begin::Joining;
+        options.host = parser.value(join).trimmed();
+        if (options.host.isEmpty())
+            return wrong("--connect needs the server's name or address.");
+    }
+    options.name = parser.value(name).trimmed();
+    if (parser.isSet(name) && options.name.isEmpty())
+        return wrong("--name needs a name.");
+    return options;
+}
+
+} // namespace game

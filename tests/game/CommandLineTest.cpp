@@ -1,0 +1,167 @@
+// The command line: read into options, and tried on the programs themselves as
+// a player runs them (with a settings folder of the test's own), against a peer
+// on loopback that checks what comes over the wire.
+#include <QHostAddress>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "game/StartOptions.h"
+
+namespace {
+
+using game::StartOptions;
+
+struct OptionsCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode; // -1: the game starts
+    StartOptions::Begin begin;
+    QString host;
+    QString playerName;
+};
+
+class Options : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(Options, AreReadOrEndTheRun)
+{
+    const OptionsCase& c = GetParam();
+    int exitCode = -1;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const auto options = game::readStartOptions(QStringList{"harrowtide"} + c.arguments, exitCode);
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, c.exitCode);
+    ASSERT_EQ(options.has_value(), c.exitCode == -1);
+    if (!options)
+        return;
+    EXPECT_EQ(options->begin, c.begin);
+    EXPECT_EQ(options->host, c.host);
+    EXPECT_EQ(options->name, c.playerName);
+}
+
+using Begin = StartOptions::Begin;
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, Options,
+    ::testing::Values(OptionsCase{"None", {}, -1, Begin::AtGameType, "", ""},
+                      OptionsCase{"Serve", {"--serve"}, -1, Begin::Serving, "", ""},
+                      OptionsCase{"ConnectWithAName", {"--connect", "castle.example", "--name", "Ben"}, -1,
+                                  Begin::Joining, "castle.example", "Ben"},
+                      OptionsCase{"ConnectWithEquals", {"--connect=10.0.0.7"}, -1, Begin::Joining, "10.0.0.7", ""},
+                      OptionsCase{"Help", {"--help"}, 0, Begin::AtGameType, "", ""},
+                      OptionsCase{"Version", {"--version"}, 0, Begin::AtGameType, "", ""},
+                      OptionsCase{"UnknownOption", {"--fleet=big"}, 2, Begin::AtGameType, "", ""},
+                      OptionsCase{"ConnectWithoutAHost", {"--connect"}, 2, Begin::AtGameType, "", ""},
+                      OptionsCase{"ConnectToNothing", {"--connect", " "}, 2, Begin::AtGameType, "", ""},
+                      OptionsCase{"ServeAndConnect", {"--serve", "--connect", "x"}, 2, Begin::AtGameType, "", ""},
+                      OptionsCase{"AnEmptyName", {"--name", ""}, 2, Begin::AtGameType, "", ""},
+                      OptionsCase{"AStrayArgument", {"castle.example"}, 2, Begin::AtGameType, "", ""}),
+    [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+
+// A program run as a player runs it, with settings of the test's own.
+class Program : public ::testing::Test {
+protected:
+    void run(const QString& program, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", settings.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+    // Ends a program that would otherwise wait for its player.
+    void TearDown() override
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    QTemporaryDir settings;
+    QProcess process;
+};
+
+TEST_F(Program, HelpAndVersionPrintAndEndWithoutAWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_PROGRAM, {"--help"}));
+    ASSERT_TRUE(process.waitForFinished(10000)) << "no window waits for a player";
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString help = process.readAllStandardOutput();
+    for (const char* option : {"--serve", "--connect <HOST>", "--name <NAME>", "--version"})
+        EXPECT_TRUE(help.contains(option)) << option;
+
+    ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_PROGRAM, {"--version"}));
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(QString(process.readAllStandardOutput()).startsWith("Harrowtide 1."));
+}
+
+TEST_F(Program, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndFails)
+{
+    for (const QStringList& arguments : {QStringList{"--fleet=big"}, QStringList{"--connect"}}) {
+        ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_PROGRAM, arguments));
+        ASSERT_TRUE(process.waitForFinished(10000)) << "no window waits for a player";
+        EXPECT_NE(process.exitCode(), 0);
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        const QString error = process.readAllStandardError();
+        EXPECT_TRUE(error.contains(arguments.first() == "--connect" ? "Missing value" : "Unknown option")) << error.toStdString();
+        EXPECT_TRUE(error.contains("Usage:")) << error.toStdString();
+    }
+}
+
+// What a peer reads from the program until `wanted` has come, or nothing more comes.
+QByteArray readUntil(QTcpSocket& peer, const QByteArray& wanted)
+{
+    QByteArray heard;
+    QTest::qWaitFor([&] {
+        heard += peer.readAll();
+        return heard.contains(wanted);
+    }, 10000);
+    return heard;
+}
+
+// --connect joins the server at once, --name answers the name prompt ahead: the
+// program greets the peer and gives the name with no box in between. (The test
+// program takes the port after the options, as the game's own is fixed.)
+TEST_F(Program, ConnectJoinsAServerAtOnceUnderTheNameGiven)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_FIXED_GAME, {"--connect", "127.0.0.1", "--name", "Ben",
+                                                        QString::number(server.serverPort())}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 10000));
+    QTcpSocket* peer = server.nextPendingConnection();
+    EXPECT_TRUE(readUntil(*peer, "Status:Connected").contains("Status:Connected"));
+    peer->write("Status:Gotit");
+    EXPECT_TRUE(readUntil(*peer, "User:Ben").contains("User:Ben"));
+}
+
+// --serve waits for a client at once.
+TEST_F(Program, ServeWaitsForAClientAtOnceUnderTheNameGiven)
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        port = probe.serverPort();
+    }
+    ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_FIXED_GAME, {"--serve", "--name", "Anna", QString::number(port)}));
+    QTcpSocket peer;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        peer.abort();
+        peer.connectToHost(QHostAddress::LocalHost, port);
+        return peer.waitForConnected(200);
+    }, 10000));
+    peer.write("Status:Connected");
+    const QByteArray heard = readUntil(peer, "User:Anna");
+    EXPECT_TRUE(heard.contains("Status:Gotit"));
+    EXPECT_TRUE(heard.contains("User:Anna"));
+}
+
+} // namespace
