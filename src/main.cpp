@@ -17,7 +17,6 @@
 #include "platform/Lifetime.h"
 #include "platform/Random.h"
 #include "platform/Socket.h"
-#include "platform/SoundSwitch.h"
 #include "platform/SoundModule.h"
 #include "platform/StartupTimeline.h"
 #include "platform/UserName.h"
@@ -52,11 +51,10 @@ int main(int argc, char** argv)
     platform::LateSoundPlayer waves([directory = QCoreApplication::applicationDirPath()] {
         return platform::loadWaveSoundModule(directory, {"bang.wav", "miss.wav", "sunk.wav", "slap.wav"});
     });
-    platform::SoundSwitch sound(waves, remembered.soundsOn());
     platform::ClockRandom random;
     try {
         game::MainWindow window(
-            {.dialogs = dialogs, .sound = sound, .random = random, .lifetime = lifetime,
+            {.dialogs = dialogs, .sound = waves, .random = random, .lifetime = lifetime,
              .userName = platform::loggedOnUserName, .remembered = &remembered});
         platform::markStartup("window built");
         dialogs.setParentWindow(&window);

@@ -5,6 +5,8 @@
 #include "game/BoardView.h"
 #include "game/CellDescriptions.h"
 #include "game/ChatPanel.h"
+#include "game/ClientArea.h"
+#include "game/Menus.h"
 #include "game/Controls.h"
 #include "game/CutNotice.h"
 #include "game/GamePresenter.h"
@@ -25,19 +27,29 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/Dialogs.h"
 #include "platform/Lifetime.h"
 #include "platform/OutlineShape.h"
 #include "platform/Surface.h"
 
 namespace game {
 namespace {
+
+// The window's services, with sounds that the menu switches on and off.
+Services withSounds(const Services& services, platform::SoundPlayer& sounds)
+{
+    return {services.dialogs, sounds,          services.random, services.lifetime, services.userName,
+            services.wire,    services.clock,  services.port,   services.remembered};
+}
 
 void installFontSubstitutes()
 {
@@ -51,14 +63,25 @@ void installFontSubstitutes()
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      services_(std::move(services)),
+      sounds_(services.sound, !services.remembered || services.remembered->soundsOn()),
+      services_(withSounds(services, sounds_)),
       ui(std::make_unique<Controls>()),
+      client_(new ClientArea(pictures_.background, this)),
       referee_(services_.random, services_.wire,
                [this](std::string bytes, net::Pacing pacing) { connection_->send(bytes, pacing); })
 {
     setWindowTitle("Brovanti - Harrowtide");
     setWindowIcon(QPixmap::fromImage(pictures_.icon));
-    setFixedSize(kClientWidth, kClientHeight);
+    // The menu bar goes above the game's pixels: the window grows by its height.
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(client_);
+    buildMenus();
+    layout->setMenuBar(&menus_->bar());
+    layout->activate();
     // Before the form: setting a board's accessible name already asks Qt for its interface.
     static const bool boardsAccessible = (BoardAccessible::install(), true);
     (void)boardsAccessible;
@@ -84,8 +107,8 @@ void MainWindow::buildControls()
     // Message boxes are windows and keep their own font.
     QFont dialogFont("MS Sans Serif");
     dialogFont.setPixelSize(11);
-    setFont(dialogFont);
-    ui->setupUi(this);
+    client_->setFont(dialogFont);
+    ui->setupUi(client_);
 
     // Some controls show the system's colours, which a form cannot name: text in
     // its window text colour (as when the window is active, whether or not it is),
@@ -185,10 +208,41 @@ void MainWindow::layOutStart()
     gameType_->choose(services_.remembered ? services_.remembered->gameType() : GameTypePanel::Choice::SinglePlayer);
 }
 
-void MainWindow::paintEvent(QPaintEvent*)
+void MainWindow::buildMenus()
 {
-    // The photograph is drawn unscaled from the top-left corner and cut at the edges.
-    QPainter(this).drawImage(0, 0, pictures_.background);
+    menus_ = new Menus(*this, sounds_.on());
+    connect(menus_, &Menus::soundsSwitched, this, &MainWindow::switchSounds);
+    connect(menus_, &Menus::quitChosen, this, &QWidget::close);
+    connect(menus_, &Menus::keysChosen, this, &MainWindow::showKeys);
+    connect(menus_, &Menus::aboutChosen, this, &MainWindow::showAbout);
+}
+
+void MainWindow::switchSounds(bool on)
+{
+    sounds_.setOn(on);
+    if (services_.remembered)
+        services_.remembered->rememberSoundsOn(on);
+    announcer_->say(on ? "Sounds on" : "Sounds off");
+}
+
+void MainWindow::showKeys()
+{
+    services_.dialogs.message(
+        "Tab, Shift+Tab: the next or previous control\r\n"
+        "Arrow keys: the next choice of a group; on a board, the cursor cell\r\n"
+        "Space: presses a button\r\n"
+        "Enter or Space on your board: places the chosen ship with its head on the cursor\r\n"
+        "R on your board: turns the ship\r\n"
+        "Delete on your board: removes the ship under the cursor\r\n"
+        "Enter or Space on the opponent's board: fires at the cursor cell\r\n"
+        "Escape: gives up waiting for a lost connection\r\n"
+        "Alt or F10: the menu; Ctrl+Q: quit");
+}
+
+void MainWindow::showAbout()
+{
+    services_.dialogs.message("Harrowtide " + QGuiApplication::applicationVersion() +
+                              "\r\nA naval battle game for one player against the computer, or two over the network.");
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

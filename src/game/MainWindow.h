@@ -8,6 +8,7 @@
 #include "game/StartOptions.h"
 #include "gfx/PictureSet.h"
 #include "match/Referee.h"
+#include "platform/SoundSwitch.h"
 
 namespace platform {
 class Announcer;
@@ -18,6 +19,8 @@ namespace game {
 struct Controls;
 class BoardView;
 class ChatPanel;
+class ClientArea;
+class Menus;
 class CutNotice;
 class GamePresenter;
 class GameStarter;
@@ -30,10 +33,11 @@ class ScoreBoard;
 class ShipChooser;
 class StatusLine;
 
-// The one window of the game: it builds the form and its views, binds them to
-// the referee, which decides, and to those who show what it decided, and chooses
-// which panels show. Tests drive it through its widgets and timers (found by
-// name), as the window system does, and may read the referee's state.
+// The one window of the game: a menu bar over the game's own 672 x 475 pixels.
+// It builds the form and its views, binds them to the referee, which decides, and
+// to those who show what it decided, and chooses which panels show. Tests drive
+// it through its widgets, actions and timers (found by name), as the window
+// system does, and may read the referee's state.
 class MainWindow : public QWidget, private Screens {
     Q_OBJECT
 public:
@@ -55,10 +59,13 @@ public:
     const match::NetworkSession& session() const { return referee_.session(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
+    void switchSounds(bool on);
+    void showKeys();
+    void showAbout();
     void buildControls();
     void connectEvents();
     void layOutStart();
@@ -74,9 +81,12 @@ private:
     void endProgram() override;
     bool ending() const override;
 
+    platform::SoundSwitch sounds_;
     Services services_;
     const gfx::PictureSet& pictures_ = gfx::PictureSet::shared();
     std::unique_ptr<Controls> ui;
+    ClientArea* client_ = nullptr;
+    Menus* menus_ = nullptr;
     match::Referee referee_;
 
     PeerConnection* connection_ = nullptr;

@@ -40,7 +40,7 @@ protected:
 TEST_F(HiDpi, RunsAtTwiceTheDevicePixelsWithTheSameLogicalLayout)
 {
     ASSERT_EQ(window.devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    EXPECT_EQ(window.size(), QSize(672, 475));
+    EXPECT_EQ(ui.clientArea->size(), QSize(672, 475));
     EXPECT_EQ(ui.opponentBoard->size(), QSize(302, 302));
 }
 

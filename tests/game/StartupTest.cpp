@@ -24,13 +24,15 @@ protected:
 TEST_F(Startup, OnlyTheGameTypePanelShowsWithSinglePlayerSelected)
 {
     EXPECT_EQ(window.windowTitle(), "Brovanti - Harrowtide");
-    EXPECT_EQ(window.size(), QSize(672, 475));
+    EXPECT_EQ(ui.clientArea->size(), QSize(672, 475));
+    EXPECT_EQ(ui.clientArea->pos(), QPoint(0, ui.menuBar->height())) << "the menu bar above the game's pixels";
+    EXPECT_EQ(window.size(), QSize(672, 475 + ui.menuBar->height()));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
 
     std::vector<QString> shown;
-    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget* child : ui.clientArea->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (!child->isHidden() && !child->size().isEmpty()) // the screen reader's announcer has no size
             shown.push_back(child->objectName());
     EXPECT_EQ(shown, std::vector<QString>{"gameTypePanel"});

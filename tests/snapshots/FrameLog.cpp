@@ -19,7 +19,9 @@ int step = 0;
 
 void log(game::MainWindow& w, const char* what)
 {
-    const QImage image = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The game's own pixels, under the menu bar.
+    const QImage image =
+        w.findChild<QWidget*>("clientArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     std::printf("%05d %s %s\n", step++, what, QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().constData());
 }

@@ -20,7 +20,10 @@ namespace {
 void save(QWidget& window, const QDir& directory, const char* name)
 {
     const QString path = directory.filePath(QString::fromLatin1(name) + ".png");
-    if (!window.grab().save(path))
+    // The game's own pixels, under the menu bar.
+    const QImage shown =
+        window.findChild<QWidget*>("clientArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (!shown.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,9 @@ struct WindowWidgets {
     T* find(const char* name) const { return findControl<T>(window, name); }
 
     const QWidget& window;
+    // The game's own pixels, and the menu bar above them
+    QWidget* clientArea = find<QWidget>("clientArea");
+    QMenuBar* menuBar = find<QMenuBar>("menuBar");
     // Game type
     QFrame* gameTypePanel = find<QFrame>("gameTypePanel");
     QRadioButton* singlePlayerChoice = find<QRadioButton>("singlePlayerChoice");

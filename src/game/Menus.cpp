@@ -1,0 +1,32 @@
+#include "game/Menus.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+namespace game {
+
+Menus::Menus(QWidget& window, bool soundsOn) : QObject(&window), bar_(new QMenuBar(&window))
+{
+    bar_->setObjectName("menuBar");
+    auto add = [this](QMenu* menu, const QString& text, const char* name, QKeySequence keys = {}) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        return action;
+    };
+
+    QMenu* game = bar_->addMenu("&Game");
+    QAction* sounds = add(game, "&Sounds", "soundsAction");
+    sounds->setCheckable(true);
+    sounds->setChecked(soundsOn);
+    connect(sounds, &QAction::toggled, this, &Menus::soundsSwitched);
+    game->addSeparator();
+    connect(add(game, "&Quit", "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this, &Menus::quitChosen);
+
+    QMenu* help = bar_->addMenu("&Help");
+    connect(add(help, "&Keys", "keysAction"), &QAction::triggered, this, &Menus::keysChosen);
+    connect(add(help, "&About Harrowtide", "aboutAction"), &QAction::triggered, this, &Menus::aboutChosen);
+    connect(add(help, "About &Qt", "aboutQtAction"), &QAction::triggered, qApp, &QApplication::aboutQt);
+}
+
+} // namespace game

@@ -1,0 +1,97 @@
+// The menu bar, used as a player uses it: a click on a menu and on its item,
+// or the item's keys.
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "WindowDriver.h"
+#include "game/RememberedChoices.h"
+#include "support/FakeServices.h"
+#include "support/ScreenReader.h"
+
+namespace {
+
+class Menu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // Clicks a menu of the bar, then an item of the menu that opens.
+    void choose(const QString& menuTitle, const QString& itemName)
+    {
+        QAction* menuAction = nullptr;
+        for (QAction* action : ui.menuBar->actions())
+            if (action->text() == menuTitle)
+                menuAction = action;
+        ASSERT_NE(menuAction, nullptr) << menuTitle.toStdString();
+        QTest::mouseClick(ui.menuBar, Qt::LeftButton, {}, ui.menuBar->actionGeometry(menuAction).center());
+        QMenu* menu = menuAction->menu();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        QAction* item = menu->findChild<QAction*>(itemName);
+        if (!item)
+            item = window.findChild<QAction*>(itemName);
+        ASSERT_NE(item, nullptr) << itemName.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTest::qWait(10);
+    }
+
+    QTemporaryDir folder;
+    QSettings store{folder.filePath("harrowtide.conf"), QSettings::IniFormat};
+    game::RememberedChoices remembered{store};
+    testing_support::FakeServices fakes;
+    game::MainWindow window{[this] {
+        fakes.remembered = &remembered;
+        return fakes.services();
+    }()};
+    testing_support::WindowDriver driver{window};
+    const testing_support::WindowWidgets& ui = driver.ui;
+};
+
+TEST_F(Menu, SoundsOffPlaysNoWaveAndIsSaidAndRemembered)
+{
+    testing_support::ScreenReader reader;
+    driver.startSinglePlayer();
+    driver.place(testing_support::kFleet[0]);
+    ASSERT_EQ(fakes.sound.played, QStringList{"slap.wav"});
+
+    ASSERT_NO_FATAL_FAILURE(choose("&Game", "soundsAction"));
+    EXPECT_FALSE(window.findChild<QAction*>("soundsAction")->isChecked());
+    driver.place(testing_support::kFleet[1]);
+    EXPECT_EQ(fakes.sound.played, QStringList{"slap.wav"}) << "sounds off: no wave";
+    EXPECT_EQ(window.match().ownFleet().slot(2)->length, 3) << "and the ship is placed as ever";
+    EXPECT_FALSE(remembered.soundsOn());
+    EXPECT_FALSE(game::RememberedChoices(store).soundsOn()) << "remembered for the next run";
+
+    ASSERT_NO_FATAL_FAILURE(choose("&Game", "soundsAction"));
+    driver.place(testing_support::kFleet[2]);
+    EXPECT_EQ(fakes.sound.played, (QStringList{"slap.wav", "slap.wav"}));
+    const auto said = reader.announcements();
+    EXPECT_NE(std::find(said.begin(), said.end(), "Sounds off"), said.end());
+    EXPECT_NE(std::find(said.begin(), said.end(), "Sounds on"), said.end());
+}
+
+TEST_F(Menu, KeysAndAboutShowTheirBoxes)
+{
+    ASSERT_NO_FATAL_FAILURE(choose("&Help", "keysAction"));
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fakes.dialogs.messages.back().contains("Enter or Space on the opponent's board: fires at the cursor cell"));
+    ASSERT_NO_FATAL_FAILURE(choose("&Help", "aboutAction"));
+    ASSERT_EQ(fakes.dialogs.messages.size(), 2);
+    EXPECT_TRUE(fakes.dialogs.messages.back().startsWith("Harrowtide "));
+    EXPECT_EQ(fakes.quits, 0);
+}
+
+TEST_F(Menu, QuitEndsTheProgramAsClosingTheWindowDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(choose("&Game", "quitAction"));
+    EXPECT_EQ(fakes.quits, 1);
+    EXPECT_EQ(window.findChild<QAction*>("quitAction")->shortcut(), QKeySequence("Ctrl+Q"));
+}
+
+} // namespace
