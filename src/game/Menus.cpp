@@ -16,6 +16,8 @@ Menus::Menus(QWidget& window, bool soundsOn) : QObject(&window), bar_(new QMenuB
     };
 
     QMenu* game = bar_->addMenu("&Game");
+    connect(add(game, "&New Game", "newGameAction", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+            &Menus::newGameChosen);
     QAction* sounds = add(game, "&Sounds", "soundsAction");
     sounds->setCheckable(true);
     sounds->setChecked(soundsOn);

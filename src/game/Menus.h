@@ -8,8 +8,8 @@ class QWidget;
 
 namespace game {
 
-// The window's menu bar: Game (Sounds, Quit) and Help (Keys, About Harrowtide,
-// About Qt). It says what was chosen; the window acts.
+// The window's menu bar: Game (New Game, Sounds, Quit) and Help (Keys, About
+// Harrowtide, About Qt). It says what was chosen; the window acts.
 class Menus : public QObject {
     Q_OBJECT
 public:
@@ -18,6 +18,7 @@ public:
     QMenuBar& bar() const { return *bar_; }
 
 signals:
+    void newGameChosen();
     void soundsSwitched(bool on);
     void quitChosen();
     void keysChosen();

@@ -87,6 +87,42 @@ TEST_F(Menu, KeysAndAboutShowTheirBoxes)
     EXPECT_EQ(fakes.quits, 0);
 }
 
+// New Game goes back to the game-type panel: at once when nothing has begun,
+// after "Abandon this game?" when a game has, and only on Yes.
+TEST_F(Menu, NewGameAsksDuringAGameAndGoesBackToTheGameTypePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(choose("&Game", "newGameAction"));
+    EXPECT_TRUE(fakes.dialogs.questions.isEmpty()) << "nothing begun, nothing to abandon";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    testing_support::WindowDriver first(window);
+    first.startSinglePlayer();
+    first.place(testing_support::kFleet[0]);
+    fakes.dialogs.replies = {false};
+    ASSERT_NO_FATAL_FAILURE(choose("&Game", "newGameAction"));
+    EXPECT_EQ(fakes.dialogs.questions, QStringList{"Abandon this game?"});
+    EXPECT_EQ(window.match().shipsLeft(4), 0) << "No: the game goes on as it was";
+    EXPECT_TRUE(first.ui.gameTypePanel->isHidden());
+
+    fakes.dialogs.replies = {true};
+    ASSERT_NO_FATAL_FAILURE(choose("&Game", "newGameAction"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const testing_support::WindowWidgets fresh(window);
+    EXPECT_FALSE(fresh.gameTypePanel->isHidden());
+    EXPECT_TRUE(fresh.singlePlayerChoice->isChecked());
+    EXPECT_TRUE(fresh.ownBoardPanel->isHidden());
+    EXPECT_EQ(window.match().shipsLeft(4), 1) << "a fresh game";
+    EXPECT_EQ(fakes.quits, 0) << "the program goes on";
+    EXPECT_EQ(window.findChild<QAction*>("newGameAction")->shortcut(), QKeySequence("Ctrl+N"));
+
+    // And the new game plays.
+    testing_support::WindowDriver second(window);
+    second.startSinglePlayer();
+    for (const auto& ship : testing_support::kFleet)
+        second.place(ship);
+    EXPECT_TRUE(fresh.startButton->isEnabled());
+}
+
 TEST_F(Menu, QuitEndsTheProgramAsClosingTheWindowDoes)
 {
     ASSERT_NO_FATAL_FAILURE(choose("&Game", "quitAction"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowDriver.h"
+#include "gfx/PictureSet.h"
 #include "platform/OutlineShape.h"
 #include "support/FakeServices.h"
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "WindowDriver.h"
+#include "gfx/PictureSet.h"
 #include "model/Rules.h"
 #include "platform/Blit.h"
 #include "platform/OutlineShape.h"

@@ -1,8 +1,11 @@
 // One side leaves for good while the other is somewhere in its game: in
 // placement, in play, with a box open, asked for another game, or waiting for
 // the answer to its own yes; on a first connection or on one resumed after a cut;
-// the server leaving or the client. The other is told at once that it quit, never
-// that the connection is lost, and both programs end.
+// the server leaving or the client; by closing its window, by No, or by New Game
+// from its menu. The other is told at once that it quit, never that the
+// connection is lost, and ends; the leaver ends too, but for New Game, which
+// takes it back to the game-type panel.
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -23,7 +26,7 @@ const net::LinkSettings kWire{.heartbeat = 200ms, .silenceLimit = 2000ms, .resum
 // "At once": well under the heartbeat's limit.
 constexpr int kPromptlyMs = 1000;
 
-enum class Ending { WindowClosed, No };
+enum class Ending { WindowClosed, No, NewGame };
 enum class Point { Placement, Play, BoxOpen, QuestionOpen, WaitingForAnswer };
 enum class Leaver { Server, Client };
 
@@ -59,13 +62,19 @@ protected:
     Player& leaver() { return GetParam().leaver == Leaver::Server ? server : client; }
     Player& stayer() { return GetParam().leaver == Leaver::Server ? client : server; }
 
-    // The leaver leaves now: its window closed, or No to the question open.
+    // The leaver leaves now: its window closed, New Game from its menu (and yes,
+    // abandon this game), or No to the question open.
     void leave()
     {
         leftAt.start();
         if (GetParam().ending == Ending::WindowClosed)
             leaver().window.close();
+        if (GetParam().ending == Ending::NewGame) {
+            leaver().fakes.dialogs.replies.push_back(true);
+            leaver().window.findChild<QAction*>("newGameAction")->trigger();
+        }
     }
+    bool leaverEnds() const { return GetParam().ending != Ending::NewGame; }
 
     // While the stayer's box `text` is open, the leaver leaves; the box stays open
     // until the stayer has shown the quit box and ended.
@@ -107,6 +116,8 @@ std::vector<Row> rows()
     const Shape shapes[] = {
         {"Placement_WindowClosed", Point::Placement, Ending::WindowClosed, false},
         {"Play_WindowClosed", Point::Play, Ending::WindowClosed, false},
+        {"Placement_NewGame", Point::Placement, Ending::NewGame, false},
+        {"Play_NewGame", Point::Play, Ending::NewGame, false},
         {"SunkBoxOpen_LoserClosesTheWindow", Point::BoxOpen, Ending::WindowClosed, false},
         {"QuestionOpen_LoserSaysNo", Point::QuestionOpen, Ending::No, false},
         {"QuestionOpen_LoserClosesTheWindow", Point::QuestionOpen, Ending::WindowClosed, false},
@@ -177,12 +188,17 @@ TEST_P(Goodbye, IsAQuitAtOnceAndBothEnd)
         break;
     }
 
-    ASSERT_TRUE(eventually([&] { return server.ended() && client.ended(); }, 5000))
+    ASSERT_TRUE(eventually([&] { return stayer().ended() && (leaver().ended() || !leaverEnds()); }, 5000))
         << "the leaver ended " << leaver().ended() << ", the stayer " << stayer().ended() << "; the stayer's last box: "
         << stayer().fakes.dialogs.messages.back().toStdString() << "; it shows a cut "
         << !stayer().ui.connectionLostLine->isHidden() << "; its status: " << stayer().ui.statusLine->text().toStdString();
     EXPECT_EQ(stayer().fakes.dialogs.messages.back(), opponentName(stayer().window) + kQuitSuffix);
     EXPECT_TRUE(stayer().ui.connectionLostLine->isHidden()) << "a goodbye is not a cut";
+    if (!leaverEnds()) {
+        EXPECT_FALSE(leaver().ended()) << "New Game: the program goes on";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(WindowWidgets(leaver().window).gameTypePanel->isHidden()) << "back at the game-type panel";
+    }
     if (row.point == Point::BoxOpen || (row.point == Point::QuestionOpen && row.ending == Ending::WindowClosed)) {
         EXPECT_TRUE(stayerBoxWasOpen);
     }
