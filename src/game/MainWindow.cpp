@@ -128,7 +128,9 @@ void MainWindow::showKeys()
 void MainWindow::showAbout()
 {
     services_.dialogs.message("Harrowtide " + QGuiApplication::applicationVersion() +
-                              "\r\nA naval battle game for one player against the computer, or two over the network.");
+                              "\r\nA naval battle game for one player against the computer, or two over the network."
+                              "\r\n\r\nFree software under the GNU General Public License, version 3 or later "
+                              "(GPL-3.0-or-later), with no warranty.");
 }
 
 } // namespace game

@@ -84,6 +84,7 @@ TEST_F(Menu, KeysAndAboutShowTheirBoxes)
     ASSERT_NO_FATAL_FAILURE(choose("&Help", "aboutAction"));
     ASSERT_EQ(fakes.dialogs.messages.size(), 2);
     EXPECT_TRUE(fakes.dialogs.messages.back().startsWith("Harrowtide "));
+    EXPECT_TRUE(fakes.dialogs.messages.back().contains("GPL-3.0-or-later"));
     EXPECT_EQ(fakes.quits, 0);
 }
 

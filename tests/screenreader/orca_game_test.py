@@ -6,7 +6,8 @@ Usage: orca_game_test.py single_player|network|network_cut <harrowtide_fixed_gam
 single_player: the game type by Tab and Space, the fleet placed by arrows, Enter,
 R and Delete, Start, a few exchanges (a miss, a hit, a destroyer sunk, Enter while
 the shot lands), then the computer's fleet sunk to the last box, the question
-with the game's summary, and Yes to another game.
+with the game's summary, Yes to another game, and then New Game from the menu
+bar by the keyboard (F10), abandoning the game just begun.
 network: the program serves, and this script is the other player, speaking the
 standard texts over loopback: the name box, placement, Start, shots both ways and
 a chat line, then a defeat with the last box and the game's summary.
@@ -163,6 +164,11 @@ def single_player(desktop, program):
                 player.press("Return", expect=[re.compile(r"You fired \d+ shots and hit 20 \(\d+%\)"),
                                                "Games against Computer: 1 won, 0 lost.", "Play again?", "Yes"])
                 player.press("Return", expect=["A new game: place your fleet", "Your Fleet", "A1: empty"])
+                # The menu by the keyboard: New Game, and yes to abandoning the game begun.
+                player.press("F10", expect=["Game"])
+                player.press("Down", expect=["New Game"])
+                player.press("Return", expect=["Abandon this game?"])
+                player.press("Return", expect=["Choose Your Game Type Please panel", "Single Player"])
                 break
             if last_of_ship:
                 player.press(*player.move_to(x, y), "Return", expect=[f"{name}: sunk", "You sunk Computer's ship"])
