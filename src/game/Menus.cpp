@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace game {
 
@@ -24,6 +25,11 @@ Menus::Menus(QWidget& window, bool soundsOn) : QObject(&window), bar_(new QMenuB
     connect(sounds, &QAction::toggled, this, &Menus::soundsSwitched);
     game->addSeparator();
     connect(add(game, "&Quit", "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this, &Menus::quitChosen);
+
+    // F10 opens the first menu, as on the desktops' own programs (Alt reaches
+    // the bar as in any Qt program).
+    auto* f10 = new QShortcut(Qt::Key_F10, &window);
+    connect(f10, &QShortcut::activated, this, [this, game] { bar_->setActiveAction(game->menuAction()); });
 
     QMenu* help = bar_->addMenu("&Help");
     connect(add(help, "&Keys", "keysAction"), &QAction::triggered, this, &Menus::keysChosen);
