@@ -13,8 +13,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The dependencies are the Debian packages of the libraries the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-set(CPACK_DEBIAN_PACKAGE_LICENSE "GPL-3.0-or-later")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Debian's machine-readable copyright file, where a package keeps it.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/harrowtide)
 
