@@ -197,6 +197,11 @@ void GameArea::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, pictures_.background);
 }
 
+void GameArea::focusGameType()
+{
+    gameType_->focusChoice();
+}
+
 bool GameArea::begun() const
 {
     return ui->gameTypePanel->isHidden();

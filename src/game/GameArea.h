@@ -57,6 +57,8 @@ public:
     void begin(const StartOptions& options);
     // A game has begun: the game-type panel is gone.
     bool begun() const;
+    // The focus on the game-type panel's choice: a new game in a window already open.
+    void focusGameType();
     // Ends this game: a goodbye to the peer, nothing moves any more.
     void end() { endProgram(); }
 

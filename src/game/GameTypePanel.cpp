@@ -35,6 +35,14 @@ void GameTypePanel::choose(Choice choice)
     option->setChecked(true);
 }
 
+void GameTypePanel::focusChoice()
+{
+    QRadioButton* option = choice() == Choice::Server   ? form_.serverChoice
+                           : choice() == Choice::Client ? form_.clientChoice
+                                                        : form_.singlePlayerChoice;
+    option->setFocus(Qt::OtherFocusReason);
+}
+
 GameTypePanel::Choice GameTypePanel::choice() const
 {
     if (form_.serverChoice->isChecked())

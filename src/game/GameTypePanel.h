@@ -30,6 +30,8 @@ public:
 
     // Single player, chosen as if the user had clicked it.
     void choose(Choice choice);
+    // The keyboard's focus on the choice made, as when the window first opens.
+    void focusChoice();
     Choice choice() const;
     // A client offers its own address to start from.
     void offerAddress(const QString& address);

@@ -101,6 +101,9 @@ void MainWindow::newGame()
     ended->deleteLater();
     makeGame();
     game_->show();
+    // The focus was in the game that went: a keyboard player and a screen reader
+    // are taken to the new game's panel, as when the window opened.
+    game_->focusGameType();
 }
 
 void MainWindow::switchSounds(bool on)

@@ -111,6 +111,7 @@ TEST_F(Menu, NewGameAsksDuringAGameAndGoesBackToTheGameTypePanel)
     const testing_support::WindowWidgets fresh(window);
     EXPECT_FALSE(fresh.gameTypePanel->isHidden());
     EXPECT_TRUE(fresh.singlePlayerChoice->isChecked());
+    EXPECT_EQ(window.focusWidget(), fresh.singlePlayerChoice) << "the keyboard is on the new panel's choice";
     EXPECT_TRUE(fresh.ownBoardPanel->isHidden());
     EXPECT_EQ(window.match().shipsLeft(4), 1) << "a fresh game";
     EXPECT_EQ(fakes.quits, 0) << "the program goes on";
