@@ -1,0 +1,528 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BoardKeys</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell and what it holds, as in B7: miss</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CellDescriptions</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>ship</source>
+        <translation>Schiff</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>burning ship</source>
+        <translation>brennendes Schiff</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>versenkt</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPanel</name>
+    <message>
+        <source>You -&gt; %1</source>
+        <translation>Du -&gt; %1</translation>
+    </message>
+</context>
+<context>
+    <name>CutNotice</name>
+    <message>
+        <source>Connection lost, reconnecting: %1 s</source>
+        <translation>Verbindung verloren, Neuaufbau: %1 s</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost and is being re-established: %2 seconds left. Escape gives up</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen und wird wiederhergestellt: noch %2 Sekunden. Mit Esc gibst du auf</translation>
+    </message>
+    <message>
+        <source>%1 seconds left to reconnect</source>
+        <translation>Noch %1 Sekunden, um die Verbindung wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is back</source>
+        <translation>Die Verbindung zu %1 steht wieder</translation>
+    </message>
+</context>
+<context>
+    <name>EndOfGame</name>
+    <message>
+        <source>Play again?</source>
+        <translation>Noch einmal spielen?</translation>
+    </message>
+</context>
+<context>
+    <name>GameArea</name>
+    <message>
+        <source>A new game: place your fleet</source>
+        <translation>Neues Spiel: Stelle deine Flotte auf</translation>
+    </message>
+</context>
+<context>
+    <name>GamePresenter</name>
+    <message>
+        <source>%1 fires at %2: miss</source>
+        <translation>%1 schießt auf %2: Wasser</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your destroyer sinks</source>
+        <translation>%1 schießt auf %2: Treffer, dein Zerstörer sinkt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your destroyer burns</source>
+        <translation>%1 schießt auf %2: Treffer, dein Zerstörer brennt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your submarine sinks</source>
+        <translation>%1 schießt auf %2: Treffer, dein U-Boot sinkt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your submarine burns</source>
+        <translation>%1 schießt auf %2: Treffer, dein U-Boot brennt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your cruiser sinks</source>
+        <translation>%1 schießt auf %2: Treffer, dein Kreuzer sinkt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your cruiser burns</source>
+        <translation>%1 schießt auf %2: Treffer, dein Kreuzer brennt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your battleship sinks</source>
+        <translation>%1 schießt auf %2: Treffer, dein Schlachtschiff sinkt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your battleship burns</source>
+        <translation>%1 schießt auf %2: Treffer, dein Schlachtschiff brennt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your ship sinks</source>
+        <translation>%1 schießt auf %2: Treffer, dein Schiff sinkt</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your ship burns</source>
+        <translation>%1 schießt auf %2: Treffer, dein Schiff brennt</translation>
+    </message>
+    <message>
+        <source>Not your move</source>
+        <translation>Du bist nicht am Zug</translation>
+    </message>
+    <message>
+        <source>%1 was fired at already</source>
+        <translation>Auf %1 hast du schon geschossen</translation>
+    </message>
+    <message>
+        <source>You sunk %1&apos;s ship</source>
+        <translation>Du hast ein Schiff von %1 versenkt</translation>
+    </message>
+    <message>
+        <source>You have defeated %1<byte value="xd"/>
+Great Job!</source>
+        <translation>Du hast %1 besiegt<byte value="xd"/>
+Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Waiting for %1&apos;s answer</source>
+        <translation>Warten auf die Antwort von %1</translation>
+    </message>
+    <message>
+        <source>%1 is still not ready, please wait</source>
+        <translation>%1 ist noch nicht bereit, bitte warte</translation>
+    </message>
+    <message>
+        <source>%1 is ready to play!</source>
+        <translation>%1 ist spielbereit!</translation>
+    </message>
+    <message>
+        <source>You have been defeated by %1<byte value="xd"/>
+You Suck!</source>
+        <translation>Du wurdest von %1 besiegt<byte value="xd"/>
+Du Landratte!</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Bitte gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source>Enter Name</source>
+        <translation>Name eingeben</translation>
+    </message>
+    <message>
+        <source>%1 has joined the game!</source>
+        <translation>%1 ist dem Spiel beigetreten!</translation>
+    </message>
+    <message>
+        <source>%1 has quit his game!</source>
+        <translation>%1 hat das Spiel verlassen!</translation>
+    </message>
+</context>
+<context>
+    <name>GameStarter</name>
+    <message>
+        <source>Cannot wait for a client on port %1: %2<byte value="xd"/>
+Is another game already running on this computer?</source>
+        <translation>Auf Port %1 kann nicht auf einen Client gewartet werden: %2<byte value="xd"/>
+Läuft auf diesem Rechner schon ein anderes Spiel?</translation>
+    </message>
+    <message>
+        <source>Waiting for client computer</source>
+        <translation>Warten auf den Client-Rechner</translation>
+    </message>
+    <message>
+        <source>Please indicate the server&apos;s IP or Host Name</source>
+        <translation>Bitte gib die IP-Adresse oder den Rechnernamen des Servers an</translation>
+    </message>
+    <message>
+        <source>Waiting for reply from the server</source>
+        <translation>Warten auf Antwort vom Server</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1 on port %2: %3</source>
+        <translation>Keine Verbindung zu %1 auf Port %2 möglich: %3</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Choose Your Game Type Please</source>
+        <translation>Wähle bitte deine Spielart</translation>
+    </message>
+    <message>
+        <source>Single Player</source>
+        <translation>Einzelspieler</translation>
+    </message>
+    <message>
+        <source>2 Player Network Server</source>
+        <translation>Netzwerkspiel: Server</translation>
+    </message>
+    <message>
+        <source>Enter IP of Server Computer</source>
+        <translation>Gib die IP des Servers ein</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>2 Player Network Client</source>
+        <translation>Netzwerkspiel: Client</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Beginnen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Message to your opponent</source>
+        <translation>Nachricht an deinen Gegner</translation>
+    </message>
+    <message>
+        <source>Choose a ship to place on your field</source>
+        <translation>Wähle ein Schiff zum Platzieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>4 left</source>
+        <translation>noch 4</translation>
+    </message>
+    <message>
+        <source>3 left</source>
+        <translation>noch 3</translation>
+    </message>
+    <message>
+        <source>2 left</source>
+        <translation>noch 2</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>noch 1</translation>
+    </message>
+    <message>
+        <source>Current Selection</source>
+        <translation>Aktuelle Wahl</translation>
+    </message>
+    <message>
+        <source>Your Fleet</source>
+        <translation>Heimflotte</translation>
+    </message>
+    <message>
+        <source>Games won and lost against this opponent</source>
+        <translation>Gewonnene und verlorene Spiele gegen diesen Gegner</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Fleet</source>
+        <translation>Gegnerische Flotte</translation>
+    </message>
+    <message>
+        <source>Type in your message here and press the return key:</source>
+        <translation>Tippe deine Nachricht und drücke die Eingabetaste:</translation>
+    </message>
+    <message>
+        <source>Incoming messages from your opponent:</source>
+        <translation>Nachrichten von deinem Gegner:</translation>
+    </message>
+    <message>
+        <source>Status of the game:</source>
+        <translation>Stand des Spiels:</translation>
+    </message>
+    <message>
+        <source>Connection lost, reconnecting</source>
+        <translation>Verbindung verloren, Neuaufbau</translation>
+    </message>
+    <message>
+        <source>Stop waiting for the connection and end the game (Escape)</source>
+        <translation>Nicht länger auf die Verbindung warten und das Spiel beenden (Esc)</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Dieses Spiel aufgeben?</translation>
+    </message>
+    <message>
+        <source>Sounds on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Sounds off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab: the next or previous control<byte value="xd"/>
+Arrow keys: the next choice of a group; on a board, the cursor cell<byte value="xd"/>
+Space: presses a button<byte value="xd"/>
+Enter or Space on your board: places the chosen ship with its head on the cursor<byte value="xd"/>
+R on your board: turns the ship<byte value="xd"/>
+Delete on your board: removes the ship under the cursor<byte value="xd"/>
+Enter or Space on the opponent&apos;s board: fires at the cursor cell<byte value="xd"/>
+Escape: gives up waiting for a lost connection<byte value="xd"/>
+Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit</source>
+        <translation>Tab, Umschalt+Tab: das nächste oder vorherige Bedienelement<byte value="xd"/>
+Pfeiltasten: die nächste Wahl einer Gruppe; auf einem Spielfeld das Feld unter dem Cursor<byte value="xd"/>
+Leertaste: drückt eine Schaltfläche<byte value="xd"/>
+Eingabe oder Leertaste auf deinem Spielfeld: setzt das gewählte Schiff mit dem Bug auf den Cursor<byte value="xd"/>
+R auf deinem Spielfeld: dreht das Schiff<byte value="xd"/>
+Entf auf deinem Spielfeld: entfernt das Schiff unter dem Cursor<byte value="xd"/>
+Eingabe oder Leertaste auf dem Spielfeld des Gegners: schießt auf das Feld unter dem Cursor<byte value="xd"/>
+Esc: gibt das Warten auf eine verlorene Verbindung auf<byte value="xd"/>
+Alt oder F10: das Menü; Strg+N: ein neues Spiel; Strg+Q: beenden</translation>
+    </message>
+    <message>
+        <source>Harrowtide %1<byte value="xd"/>
+A naval battle game for one player against the computer, or two over the network.<byte value="xd"/>
+<byte value="xd"/>
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
+        <translation>Harrowtide %1<byte value="xd"/>
+Ein Seeschlachtspiel für einen Spieler gegen den Computer oder für zwei über das Netzwerk.<byte value="xd"/>
+<byte value="xd"/>
+Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;About Harrowtide</source>
+        <translation>Über &amp;Harrowtide</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementController</name>
+    <message>
+        <source>Invalid position!</source>
+        <translation>Ungültige Position!</translation>
+    </message>
+    <message>
+        <source>Out of bounds error</source>
+        <translation>Außerhalb des Spielfelds!</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedChoices</name>
+    <message>
+        <source>the settings in %1 cannot be read; the defaults are used</source>
+        <translation>die Einstellungen in %1 sind nicht lesbar; es gelten die Standardwerte</translation>
+    </message>
+    <message>
+        <source>the settings in %1 are of another version (%2); the defaults are used</source>
+        <translation>die Einstellungen in %1 stammen von einer anderen Version (%2); es gelten die Standardwerte</translation>
+    </message>
+    <message>
+        <source>the setting %1 in %2 makes no sense; its default is used</source>
+        <translation>die Einstellung %1 in %2 ergibt keinen Sinn; es gilt ihr Standardwert</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBoard</name>
+    <message>
+        <source>Won %1, lost %2</source>
+        <translation>%1 gewonnen, %2 verloren</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Spielstand: %1</translation>
+    </message>
+    <message>
+        <source>You fired no shots.</source>
+        <translation>Du hast keinen Schuss abgegeben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You fired %n shots and hit %1 (%2%).</source>
+        <translation>
+            <numerusform>Du hast %n Schuss abgegeben und %1 Treffer erzielt (%2 %).</numerusform>
+            <numerusform>Du hast %n Schüsse abgegeben und %1 Treffer erzielt (%2 %).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games against %1: %2 won, %3 lost.</source>
+        <translation>Spiele gegen %1: %2 gewonnen, %3 verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>ShipChooser</name>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>ships of a kind still to place</comment>
+        <translation>
+            <numerusform>noch %n</numerusform>
+            <numerusform>noch %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>A naval battle for one player against the computer, or two over the network.</source>
+        <translation>Eine Seeschlacht für einen Spieler gegen den Computer oder für zwei über das Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Wait at once for a client to join on port 1234.</source>
+        <translation>Sofort auf Port 1234 auf einen Client warten.</translation>
+    </message>
+    <message>
+        <source>Join the server HOST at once.</source>
+        <translation>Sofort dem Server RECHNER beitreten.</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>RECHNER</translation>
+    </message>
+    <message>
+        <source>Play under NAME instead of being asked for it.</source>
+        <translation>Unter NAME spielen, statt danach gefragt zu werden.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Either --serve or --connect, not both.</source>
+        <translation>Entweder --serve oder --connect, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--connect needs the server&apos;s name or address.</source>
+        <translation>--connect braucht den Namen oder die Adresse des Servers.</translation>
+    </message>
+    <message>
+        <source>--name needs a name.</source>
+        <translation>--name braucht einen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>It is your turn!</source>
+        <translation>Du bist am Zug!</translation>
+    </message>
+    <message>
+        <source>It is %1&apos;s turn!</source>
+        <translation>%1 ist am Zug!</translation>
+    </message>
+</context>
+</TS>
