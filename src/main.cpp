@@ -13,6 +13,7 @@
 #include "platform/DisplayTransport.h"
 #include "platform/EventLoop.h"
 #include "platform/FirstFrame.h"
+#include "platform/InstalledFiles.h"
 #include "platform/LateSoundPlayer.h"
 #include "platform/Lifetime.h"
 #include "platform/Random.h"
@@ -47,9 +48,11 @@ int main(int argc, char** argv)
 
     platform::Lifetime lifetime(platform::Lifetime::quitApplication);
     platform::WidgetDialogs dialogs(nullptr, lifetime);
-    // The sounds come up after the first frame; the wave files lie beside the program.
-    platform::LateSoundPlayer waves([directory = QCoreApplication::applicationDirPath()] {
-        return platform::loadWaveSoundModule(directory, {"bang.wav", "miss.wav", "sunk.wav", "slap.wav"});
+    // The sounds come up after the first frame.
+    platform::LateSoundPlayer waves([program = QCoreApplication::applicationDirPath()] {
+        const QStringList sounds{"bang.wav", "miss.wav", "sunk.wav", "slap.wav"};
+        return platform::loadWaveSoundModule(platform::soundModuleDirectory(program),
+                                             platform::soundDirectory(program, sounds.front()), sounds);
     });
     platform::ClockRandom random;
     try {

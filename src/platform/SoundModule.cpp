@@ -6,9 +6,10 @@
 
 namespace platform {
 
-std::unique_ptr<SoundPlayer> loadWaveSoundModule(const QString& directory, const QStringList& sounds)
+std::unique_ptr<SoundPlayer> loadWaveSoundModule(const QString& moduleDirectory, const QString& soundDirectory,
+                                                 const QStringList& sounds)
 {
-    QLibrary module(QDir(directory).filePath("harrowtide_sound"));
+    QLibrary module(QDir(moduleDirectory).filePath("harrowtide_sound"));
     module.setLoadHints(QLibrary::PreventUnloadHint); // its player lives as long as the program
     auto make = reinterpret_cast<decltype(&harrowtide_make_wave_sound_player)>(
         module.resolve("harrowtide_make_wave_sound_player"));
@@ -16,7 +17,7 @@ std::unique_ptr<SoundPlayer> loadWaveSoundModule(const QString& directory, const
         qWarning("No sound: %s", qPrintable(module.errorString()));
         return nullptr;
     }
-    return std::unique_ptr<SoundPlayer>(make(directory, sounds));
+    return std::unique_ptr<SoundPlayer>(make(soundDirectory, sounds));
 }
 
 } // namespace platform

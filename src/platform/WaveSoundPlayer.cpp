@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
+#include <QtDebug>
 
 #include "platform/SoundModule.h"
 #include "platform/WaveFile.h"
@@ -33,17 +34,20 @@ WaveSoundPlayer::Voice* WaveSoundPlayer::voiceFor(const QString& fileName)
         return found->second.get();
     std::unique_ptr<Voice> voice;
     QFile file(QDir(directory_).filePath(fileName));
-    if (file.open(QIODevice::ReadOnly)) {
-        if (std::optional<WaveSound> wave = readWave(file.readAll())) {
-            QAudioFormat format;
-            format.setSampleRate(wave->sampleRate);
-            format.setChannelCount(wave->channels);
-            format.setSampleFormat(wave->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-            voice = std::make_unique<Voice>();
-            voice->samples.setData(wave->samples);
-            voice->samples.open(QIODevice::ReadOnly);
-            voice->output = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
-        }
+    if (!file.open(QIODevice::ReadOnly)) {
+        // A sound the game plays is part of it: a missing one is worth a line.
+        qWarning("No sound from %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
+    } else if (std::optional<WaveSound> wave = readWave(file.readAll())) {
+        QAudioFormat format;
+        format.setSampleRate(wave->sampleRate);
+        format.setChannelCount(wave->channels);
+        format.setSampleFormat(wave->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        voice = std::make_unique<Voice>();
+        voice->samples.setData(wave->samples);
+        voice->samples.open(QIODevice::ReadOnly);
+        voice->output = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+    } else {
+        qWarning("No sound from %s: not a wave file the game plays", qPrintable(file.fileName()));
     }
     // A missing or unreadable file is remembered as silence, so it is looked for only once.
     return voices_.emplace(fileName, std::move(voice)).first->second.get();
