@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every one of them headless; then fuzzes
-# the receiving side of the wire for a bounded time.
+# UndefinedBehaviorSanitizer and runs every one of them headless; then builds
+# the Debian package and runs the program installed from it; then fuzzes the
+# receiving side of the wire for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -12,4 +13,5 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build/test --output-on-failure "$@"
+scripts/package-test.sh
 scripts/fuzz.sh "${HARROWTIDE_FUZZ_SECONDS:-30}"
