@@ -3,7 +3,9 @@
 # Usage: scripts/install-deps.sh play|test|measure|package
 set -euo pipefail
 
-play_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation)
+# qt6-tools-dev and qt6-l10n-tools: the translations are built with lupdate and lrelease;
+# qt6-translations-l10n: Qt's own texts (the boxes' buttons) in the player's language.
+play_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation)
 # qt6-base-private-dev: the accessibility tests switch Qt's accessibility on as a screen reader would.
 # The screen-reader test plays by keys on a private desktop and listens to Orca: a virtual X
 # server, a window manager, a session bus, the accessibility bus, Speech Dispatcher and Orca.

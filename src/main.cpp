@@ -9,6 +9,7 @@
 #include "game/MainWindow.h"
 #include "game/RememberedChoices.h"
 #include "game/StartOptions.h"
+#include "game/Translations.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayTransport.h"
 #include "platform/EventLoop.h"
@@ -29,9 +30,11 @@ int main(int argc, char** argv)
     platform::useQtsOwnEventLoop();
     game::nameApplication();
     int exitCode = 0;
+    game::Translations translations; // the desktop's language
     // Read before the display is opened: --help works where there is none.
     const std::optional<game::StartOptions> options = [&] {
         QCoreApplication reader(argc, argv);
+        translations.install();
         return game::readStartOptions(QCoreApplication::arguments(), exitCode);
     }();
     if (!options)
@@ -39,6 +42,7 @@ int main(int argc, char** argv)
     // The arguments were the game's: Qt gets none (it would take --name for itself).
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    translations.install();
     platform::markStartup("application: display connected");
 
     QSettings store;

@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>BoardKeys</name>
-    <message>
-        <source>%1: %2</source>
-        <comment>a cell and what it holds, as in B7: miss</comment>
-        <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
     <name>CellDescriptions</name>
     <message>
         <source>empty</source>
@@ -41,14 +33,214 @@
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
+    <name>EndOfGame</name>
+    <message>
+        <source>Play again?</source>
+        <translation>Noch einmal spielen?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Choose Your Game Type Please</source>
+        <translation>Wähle bitte deine Spielart</translation>
+    </message>
+    <message>
+        <source>Single Player</source>
+        <translation>Einzelspieler</translation>
+    </message>
+    <message>
+        <source>2 Player Network Server</source>
+        <translation>Netzwerkspiel: Server</translation>
+    </message>
+    <message>
+        <source>Enter IP of Server Computer</source>
+        <translation>Gib die IP des Servers ein</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>2 Player Network Client</source>
+        <translation>Netzwerkspiel: Client</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Beginnen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Message to your opponent</source>
+        <translation>Nachricht an deinen Gegner</translation>
+    </message>
+    <message>
+        <source>Choose a ship to place on your field</source>
+        <translation>Wähle ein Schiff zum Platzieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>4 left</source>
+        <translation>noch 4</translation>
+    </message>
+    <message>
+        <source>3 left</source>
+        <translation>noch 3</translation>
+    </message>
+    <message>
+        <source>2 left</source>
+        <translation>noch 2</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <translation>noch 1</translation>
+    </message>
+    <message>
+        <source>Current Selection</source>
+        <translation>Aktuelle Wahl</translation>
+    </message>
+    <message>
+        <source>Your Fleet</source>
+        <translation>Deine Flotte</translation>
+    </message>
+    <message>
+        <source>Games won and lost against this opponent</source>
+        <translation>Gewonnene und verlorene Spiele gegen diesen Gegner</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Fleet</source>
+        <translation>Gegnerische Flotte</translation>
+    </message>
+    <message>
+        <source>Type in your message here and press the return key:</source>
+        <translation>Tippe deine Nachricht und drücke die Eingabetaste:</translation>
+    </message>
+    <message>
+        <source>Incoming messages from your opponent:</source>
+        <translation>Nachrichten von deinem Gegner:</translation>
+    </message>
+    <message>
+        <source>Status of the game:</source>
+        <translation>Stand des Spiels:</translation>
+    </message>
+    <message>
+        <source>Connection lost, reconnecting</source>
+        <translation>Verbindung verloren, Neuaufbau</translation>
+    </message>
+    <message>
+        <source>Stop waiting for the connection and end the game (Escape)</source>
+        <translation>Nicht länger auf die Verbindung warten und das Spiel beenden (Esc)</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Aufgeben</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedChoices</name>
+    <message>
+        <source>the settings in %1 cannot be read; the defaults are used</source>
+        <translation>die Einstellungen in %1 sind nicht lesbar; es gelten die Standardwerte</translation>
+    </message>
+    <message>
+        <source>the settings in %1 are of another version (%2); the defaults are used</source>
+        <translation>die Einstellungen in %1 stammen von einer anderen Version (%2); es gelten die Standardwerte</translation>
+    </message>
+    <message>
+        <source>the setting %1 in %2 makes no sense; its default is used</source>
+        <translation>die Einstellung %1 in %2 ergibt keinen Sinn; es gilt ihr Standardwert</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>A naval battle for one player against the computer, or two over the network.</source>
+        <translation>Eine Seeschlacht für einen Spieler gegen den Computer oder für zwei über das Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Wait at once for a client to join on port 1234.</source>
+        <translation>Sofort auf Port 1234 auf einen Client warten.</translation>
+    </message>
+    <message>
+        <source>Join the server HOST at once.</source>
+        <translation>Sofort dem Server RECHNER beitreten.</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>RECHNER</translation>
+    </message>
+    <message>
+        <source>Play under NAME instead of being asked for it.</source>
+        <translation>Unter NAME spielen, statt danach gefragt zu werden.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Either --serve or --connect, not both.</source>
+        <translation>Entweder --serve oder --connect, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--connect needs the server&apos;s name or address.</source>
+        <translation>--connect braucht den Namen oder die Adresse des Servers.</translation>
+    </message>
+    <message>
+        <source>--name needs a name.</source>
+        <translation>--name braucht einen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>game::BoardKeys</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell and what it holds, as in B7: miss</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>game::ChatPanel</name>
     <message>
         <source>You -&gt; %1</source>
         <translation>Du -&gt; %1</translation>
     </message>
 </context>
 <context>
-    <name>CutNotice</name>
+    <name>game::CutNotice</name>
     <message>
         <source>Connection lost, reconnecting: %1 s</source>
         <translation>Verbindung verloren, Neuaufbau: %1 s</translation>
@@ -67,21 +259,14 @@
     </message>
 </context>
 <context>
-    <name>EndOfGame</name>
-    <message>
-        <source>Play again?</source>
-        <translation>Noch einmal spielen?</translation>
-    </message>
-</context>
-<context>
-    <name>GameArea</name>
+    <name>game::GameArea</name>
     <message>
         <source>A new game: place your fleet</source>
         <translation>Neues Spiel: Stelle deine Flotte auf</translation>
     </message>
 </context>
 <context>
-    <name>GamePresenter</name>
+    <name>game::GamePresenter</name>
     <message>
         <source>%1 fires at %2: miss</source>
         <translation>%1 schießt auf %2: Wasser</translation>
@@ -180,7 +365,7 @@ Du Landratte!</translation>
     </message>
 </context>
 <context>
-    <name>GameStarter</name>
+    <name>game::GameStarter</name>
     <message>
         <source>Cannot wait for a client on port %1: %2<byte value="xd"/>
 Is another game already running on this computer?</source>
@@ -205,127 +390,7 @@ Läuft auf diesem Rechner schon ein anderes Spiel?</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Choose Your Game Type Please</source>
-        <translation>Wähle bitte deine Spielart</translation>
-    </message>
-    <message>
-        <source>Single Player</source>
-        <translation>Einzelspieler</translation>
-    </message>
-    <message>
-        <source>2 Player Network Server</source>
-        <translation>Netzwerkspiel: Server</translation>
-    </message>
-    <message>
-        <source>Enter IP of Server Computer</source>
-        <translation>Gib die IP des Servers ein</translation>
-    </message>
-    <message>
-        <source>Server address</source>
-        <translation>Serveradresse</translation>
-    </message>
-    <message>
-        <source>2 Player Network Client</source>
-        <translation>Netzwerkspiel: Client</translation>
-    </message>
-    <message>
-        <source>Begin</source>
-        <translation>Beginnen</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Message to your opponent</source>
-        <translation>Nachricht an deinen Gegner</translation>
-    </message>
-    <message>
-        <source>Choose a ship to place on your field</source>
-        <translation>Wähle ein Schiff zum Platzieren</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>4 left</source>
-        <translation>noch 4</translation>
-    </message>
-    <message>
-        <source>3 left</source>
-        <translation>noch 3</translation>
-    </message>
-    <message>
-        <source>2 left</source>
-        <translation>noch 2</translation>
-    </message>
-    <message>
-        <source>1 left</source>
-        <translation>noch 1</translation>
-    </message>
-    <message>
-        <source>Current Selection</source>
-        <translation>Aktuelle Wahl</translation>
-    </message>
-    <message>
-        <source>Your Fleet</source>
-        <translation>Heimflotte</translation>
-    </message>
-    <message>
-        <source>Games won and lost against this opponent</source>
-        <translation>Gewonnene und verlorene Spiele gegen diesen Gegner</translation>
-    </message>
-    <message>
-        <source>Radar</source>
-        <translation>Radar</translation>
-    </message>
-    <message>
-        <source>Opponent&apos;s Fleet</source>
-        <translation>Gegnerische Flotte</translation>
-    </message>
-    <message>
-        <source>Type in your message here and press the return key:</source>
-        <translation>Tippe deine Nachricht und drücke die Eingabetaste:</translation>
-    </message>
-    <message>
-        <source>Incoming messages from your opponent:</source>
-        <translation>Nachrichten von deinem Gegner:</translation>
-    </message>
-    <message>
-        <source>Status of the game:</source>
-        <translation>Stand des Spiels:</translation>
-    </message>
-    <message>
-        <source>Connection lost, reconnecting</source>
-        <translation>Verbindung verloren, Neuaufbau</translation>
-    </message>
-    <message>
-        <source>Stop waiting for the connection and end the game (Escape)</source>
-        <translation>Nicht länger auf die Verbindung warten und das Spiel beenden (Esc)</translation>
-    </message>
-    <message>
-        <source>Give up</source>
-        <translation>Aufgeben</translation>
-    </message>
+    <name>game::MainWindow</name>
     <message>
         <source>Abandon this game?</source>
         <translation>Dieses Spiel aufgeben?</translation>
@@ -370,7 +435,7 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
     </message>
 </context>
 <context>
-    <name>Menus</name>
+    <name>game::Menus</name>
     <message>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
@@ -405,7 +470,7 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
     </message>
 </context>
 <context>
-    <name>PlacementController</name>
+    <name>game::PlacementController</name>
     <message>
         <source>Invalid position!</source>
         <translation>Ungültige Position!</translation>
@@ -416,22 +481,7 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
     </message>
 </context>
 <context>
-    <name>RememberedChoices</name>
-    <message>
-        <source>the settings in %1 cannot be read; the defaults are used</source>
-        <translation>die Einstellungen in %1 sind nicht lesbar; es gelten die Standardwerte</translation>
-    </message>
-    <message>
-        <source>the settings in %1 are of another version (%2); the defaults are used</source>
-        <translation>die Einstellungen in %1 stammen von einer anderen Version (%2); es gelten die Standardwerte</translation>
-    </message>
-    <message>
-        <source>the setting %1 in %2 makes no sense; its default is used</source>
-        <translation>die Einstellung %1 in %2 ergibt keinen Sinn; es gilt ihr Standardwert</translation>
-    </message>
-</context>
-<context>
-    <name>ScoreBoard</name>
+    <name>game::ScoreBoard</name>
     <message>
         <source>Won %1, lost %2</source>
         <translation>%1 gewonnen, %2 verloren</translation>
@@ -447,8 +497,8 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
     <message numerus="yes">
         <source>You fired %n shots and hit %1 (%2%).</source>
         <translation>
-            <numerusform>Du hast %n Schuss abgegeben und %1 Treffer erzielt (%2 %).</numerusform>
-            <numerusform>Du hast %n Schüsse abgegeben und %1 Treffer erzielt (%2 %).</numerusform>
+            <numerusform>Du hast %n Schuss abgegeben und %1 Treffer erzielt (%2&#xa0;%).</numerusform>
+            <numerusform>Du hast %n Schüsse abgegeben und %1 Treffer erzielt (%2&#xa0;%).</numerusform>
         </translation>
     </message>
     <message>
@@ -457,7 +507,7 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
     </message>
 </context>
 <context>
-    <name>ShipChooser</name>
+    <name>game::ShipChooser</name>
     <message numerus="yes">
         <source>%n left</source>
         <comment>ships of a kind still to place</comment>
@@ -468,54 +518,7 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
     </message>
 </context>
 <context>
-    <name>StartOptions</name>
-    <message>
-        <source>A naval battle for one player against the computer, or two over the network.</source>
-        <translation>Eine Seeschlacht für einen Spieler gegen den Computer oder für zwei über das Netzwerk.</translation>
-    </message>
-    <message>
-        <source>Displays this help.</source>
-        <translation>Zeigt diese Hilfe an.</translation>
-    </message>
-    <message>
-        <source>Wait at once for a client to join on port 1234.</source>
-        <translation>Sofort auf Port 1234 auf einen Client warten.</translation>
-    </message>
-    <message>
-        <source>Join the server HOST at once.</source>
-        <translation>Sofort dem Server RECHNER beitreten.</translation>
-    </message>
-    <message>
-        <source>HOST</source>
-        <translation>RECHNER</translation>
-    </message>
-    <message>
-        <source>Play under NAME instead of being asked for it.</source>
-        <translation>Unter NAME spielen, statt danach gefragt zu werden.</translation>
-    </message>
-    <message>
-        <source>NAME</source>
-        <translation>NAME</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument „%1“.</translation>
-    </message>
-    <message>
-        <source>Either --serve or --connect, not both.</source>
-        <translation>Entweder --serve oder --connect, nicht beides.</translation>
-    </message>
-    <message>
-        <source>--connect needs the server&apos;s name or address.</source>
-        <translation>--connect braucht den Namen oder die Adresse des Servers.</translation>
-    </message>
-    <message>
-        <source>--name needs a name.</source>
-        <translation>--name braucht einen Namen.</translation>
-    </message>
-</context>
-<context>
-    <name>StatusLine</name>
+    <name>game::StatusLine</name>
     <message>
         <source>It is your turn!</source>
         <translation>Du bist am Zug!</translation>

@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>BoardKeys</name>
-    <message>
-        <source>%1: %2</source>
-        <comment>a cell and what it holds, as in B7: miss</comment>
-        <translation>%1 : %2</translation>
-    </message>
-</context>
-<context>
     <name>CellDescriptions</name>
     <message>
         <source>empty</source>
@@ -41,167 +33,10 @@
     </message>
 </context>
 <context>
-    <name>ChatPanel</name>
-    <message>
-        <source>You -&gt; %1</source>
-        <translation>Vous -&gt; %1</translation>
-    </message>
-</context>
-<context>
-    <name>CutNotice</name>
-    <message>
-        <source>Connection lost, reconnecting: %1 s</source>
-        <translation>Connexion perdue, reconnexion : %1 s</translation>
-    </message>
-    <message>
-        <source>The connection to %1 is lost and is being re-established: %2 seconds left. Escape gives up</source>
-        <translation>La connexion avec %1 est perdue, son rétablissement est en cours : encore %2 secondes. Échap pour abandonner</translation>
-    </message>
-    <message>
-        <source>%1 seconds left to reconnect</source>
-        <translation>Encore %1 secondes pour rétablir la connexion</translation>
-    </message>
-    <message>
-        <source>The connection to %1 is back</source>
-        <translation>La connexion avec %1 est rétablie</translation>
-    </message>
-</context>
-<context>
     <name>EndOfGame</name>
     <message>
         <source>Play again?</source>
-        <translation>Voulez-vous rejouer ?</translation>
-    </message>
-</context>
-<context>
-    <name>GameArea</name>
-    <message>
-        <source>A new game: place your fleet</source>
-        <translation>Nouvelle partie : placez votre flotte</translation>
-    </message>
-</context>
-<context>
-    <name>GamePresenter</name>
-    <message>
-        <source>%1 fires at %2: miss</source>
-        <translation>%1 tire en %2 : à l&apos;eau</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your destroyer sinks</source>
-        <translation>%1 tire en %2 : touché, votre torpilleur coule</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your destroyer burns</source>
-        <translation>%1 tire en %2 : touché, votre torpilleur est en feu</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your submarine sinks</source>
-        <translation>%1 tire en %2 : touché, votre sous-marin coule</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your submarine burns</source>
-        <translation>%1 tire en %2 : touché, votre sous-marin est en feu</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your cruiser sinks</source>
-        <translation>%1 tire en %2 : touché, votre croiseur coule</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your cruiser burns</source>
-        <translation>%1 tire en %2 : touché, votre croiseur est en feu</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your battleship sinks</source>
-        <translation>%1 tire en %2 : touché, votre cuirassé coule</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your battleship burns</source>
-        <translation>%1 tire en %2 : touché, votre cuirassé est en feu</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your ship sinks</source>
-        <translation>%1 tire en %2 : touché, votre navire coule</translation>
-    </message>
-    <message>
-        <source>%1 fires at %2: hit, your ship burns</source>
-        <translation>%1 tire en %2 : touché, votre navire est en feu</translation>
-    </message>
-    <message>
-        <source>Not your move</source>
-        <translation>Ce n&apos;est pas votre tour</translation>
-    </message>
-    <message>
-        <source>%1 was fired at already</source>
-        <translation>Vous avez déjà tiré en %1</translation>
-    </message>
-    <message>
-        <source>You sunk %1&apos;s ship</source>
-        <translation>Vous avez coulé un navire de %1</translation>
-    </message>
-    <message>
-        <source>You have defeated %1<byte value="xd"/>
-Great Job!</source>
-        <translation>Vous avez vaincu %1<byte value="xd"/>
-Bien joué !</translation>
-    </message>
-    <message>
-        <source>Waiting for %1&apos;s answer</source>
-        <translation>En attente de la réponse de %1</translation>
-    </message>
-    <message>
-        <source>%1 is still not ready, please wait</source>
-        <translation>%1 se prépare encore, patientez</translation>
-    </message>
-    <message>
-        <source>%1 is ready to play!</source>
-        <translation>%1 a placé sa flotte !</translation>
-    </message>
-    <message>
-        <source>You have been defeated by %1<byte value="xd"/>
-You Suck!</source>
-        <translation>Vous avez perdu contre %1<byte value="xd"/>
-Quel marin d&apos;eau douce !</translation>
-    </message>
-    <message>
-        <source>Please enter your name:</source>
-        <translation>Veuillez saisir votre nom :</translation>
-    </message>
-    <message>
-        <source>Enter Name</source>
-        <translation>Votre nom</translation>
-    </message>
-    <message>
-        <source>%1 has joined the game!</source>
-        <translation>%1 a rejoint la partie !</translation>
-    </message>
-    <message>
-        <source>%1 has quit his game!</source>
-        <translation>%1 a quitté la partie !</translation>
-    </message>
-</context>
-<context>
-    <name>GameStarter</name>
-    <message>
-        <source>Cannot wait for a client on port %1: %2<byte value="xd"/>
-Is another game already running on this computer?</source>
-        <translation>Impossible d&apos;attendre un client sur le port %1 : %2<byte value="xd"/>
-Une autre partie tourne-t-elle déjà sur cet ordinateur ?</translation>
-    </message>
-    <message>
-        <source>Waiting for client computer</source>
-        <translation>En attente de l&apos;ordinateur client</translation>
-    </message>
-    <message>
-        <source>Please indicate the server&apos;s IP or Host Name</source>
-        <translation>Veuillez indiquer l&apos;adresse IP ou le nom d&apos;hôte du serveur</translation>
-    </message>
-    <message>
-        <source>Waiting for reply from the server</source>
-        <translation>En attente de la réponse du serveur</translation>
-    </message>
-    <message>
-        <source>Cannot connect to %1 on port %2: %3</source>
-        <translation>Impossible de se connecter à %1 sur le port %2 : %3</translation>
+        <translation>Voulez-vous rejouer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -216,7 +51,7 @@ Une autre partie tourne-t-elle déjà sur cet ordinateur ?</translation>
     </message>
     <message>
         <source>2 Player Network Server</source>
-        <translation>En réseau : serveur</translation>
+        <translation>En réseau&#xa0;: serveur</translation>
     </message>
     <message>
         <source>Enter IP of Server Computer</source>
@@ -228,7 +63,7 @@ Une autre partie tourne-t-elle déjà sur cet ordinateur ?</translation>
     </message>
     <message>
         <source>2 Player Network Client</source>
-        <translation>En réseau : client</translation>
+        <translation>En réseau&#xa0;: client</translation>
     </message>
     <message>
         <source>Begin</source>
@@ -288,7 +123,7 @@ Une autre partie tourne-t-elle déjà sur cet ordinateur ?</translation>
     </message>
     <message>
         <source>Your Fleet</source>
-        <translation>Vos eaux</translation>
+        <translation>Votre flotte</translation>
     </message>
     <message>
         <source>Games won and lost against this opponent</source>
@@ -300,19 +135,19 @@ Une autre partie tourne-t-elle déjà sur cet ordinateur ?</translation>
     </message>
     <message>
         <source>Opponent&apos;s Fleet</source>
-        <translation>Eaux adverses</translation>
+        <translation>Flotte adverse</translation>
     </message>
     <message>
         <source>Type in your message here and press the return key:</source>
-        <translation>Tapez votre message ici, puis appuyez sur Entrée :</translation>
+        <translation>Tapez votre message ici, puis appuyez sur Entrée&#xa0;:</translation>
     </message>
     <message>
         <source>Incoming messages from your opponent:</source>
-        <translation>Messages de votre adversaire :</translation>
+        <translation>Messages de votre adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>Status of the game:</source>
-        <translation>État de la partie :</translation>
+        <translation>État de la partie&#xa0;:</translation>
     </message>
     <message>
         <source>Connection lost, reconnecting</source>
@@ -326,145 +161,20 @@ Une autre partie tourne-t-elle déjà sur cet ordinateur ?</translation>
         <source>Give up</source>
         <translation>Renoncer</translation>
     </message>
-    <message>
-        <source>Abandon this game?</source>
-        <translation>Abandonner cette partie ?</translation>
-    </message>
-    <message>
-        <source>Sounds on</source>
-        <translation>Sons activés</translation>
-    </message>
-    <message>
-        <source>Sounds off</source>
-        <translation>Sons désactivés</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab: the next or previous control<byte value="xd"/>
-Arrow keys: the next choice of a group; on a board, the cursor cell<byte value="xd"/>
-Space: presses a button<byte value="xd"/>
-Enter or Space on your board: places the chosen ship with its head on the cursor<byte value="xd"/>
-R on your board: turns the ship<byte value="xd"/>
-Delete on your board: removes the ship under the cursor<byte value="xd"/>
-Enter or Space on the opponent&apos;s board: fires at the cursor cell<byte value="xd"/>
-Escape: gives up waiting for a lost connection<byte value="xd"/>
-Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit</source>
-        <translation>Tab, Maj+Tab : l&apos;élément suivant ou précédent<byte value="xd"/>
-Flèches : le choix suivant d&apos;un groupe ; sur une grille, la case du curseur<byte value="xd"/>
-Espace : appuie sur un bouton<byte value="xd"/>
-Entrée ou Espace sur votre grille : place le navire choisi, la proue sur le curseur<byte value="xd"/>
-R sur votre grille : fait pivoter le navire<byte value="xd"/>
-Suppr sur votre grille : retire le navire sous le curseur<byte value="xd"/>
-Entrée ou Espace sur la grille adverse : tire sur la case du curseur<byte value="xd"/>
-Échap : cesse d&apos;attendre une connexion perdue<byte value="xd"/>
-Alt ou F10 : le menu ; Ctrl+N : une nouvelle partie ; Ctrl+Q : quitter</translation>
-    </message>
-    <message>
-        <source>Harrowtide %1<byte value="xd"/>
-A naval battle game for one player against the computer, or two over the network.<byte value="xd"/>
-<byte value="xd"/>
-Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
-        <translation>Harrowtide %1<byte value="xd"/>
-Un jeu de bataille navale pour un joueur contre l&apos;ordinateur, ou pour deux en réseau.<byte value="xd"/>
-<byte value="xd"/>
-Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.</translation>
-    </message>
-</context>
-<context>
-    <name>Menus</name>
-    <message>
-        <source>&amp;Game</source>
-        <translation>&amp;Jeu</translation>
-    </message>
-    <message>
-        <source>&amp;New Game</source>
-        <translation>&amp;Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>&amp;Sounds</source>
-        <translation>&amp;Sons</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Keys</source>
-        <translation>&amp;Touches</translation>
-    </message>
-    <message>
-        <source>&amp;About Harrowtide</source>
-        <translation>À &amp;propos de Harrowtide</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>À propos de &amp;Qt</translation>
-    </message>
-</context>
-<context>
-    <name>PlacementController</name>
-    <message>
-        <source>Invalid position!</source>
-        <translation>Position non valide !</translation>
-    </message>
-    <message>
-        <source>Out of bounds error</source>
-        <translation>Hors de la grille !</translation>
-    </message>
 </context>
 <context>
     <name>RememberedChoices</name>
     <message>
         <source>the settings in %1 cannot be read; the defaults are used</source>
-        <translation>les réglages de %1 sont illisibles ; les valeurs par défaut sont utilisées</translation>
+        <translation>les réglages de %1 sont illisibles&#xa0;; les valeurs par défaut sont utilisées</translation>
     </message>
     <message>
         <source>the settings in %1 are of another version (%2); the defaults are used</source>
-        <translation>les réglages de %1 proviennent d&apos;une autre version (%2) ; les valeurs par défaut sont utilisées</translation>
+        <translation>les réglages de %1 proviennent d&apos;une autre version (%2)&#xa0;; les valeurs par défaut sont utilisées</translation>
     </message>
     <message>
         <source>the setting %1 in %2 makes no sense; its default is used</source>
-        <translation>le réglage %1 de %2 n&apos;a pas de sens ; sa valeur par défaut est utilisée</translation>
-    </message>
-</context>
-<context>
-    <name>ScoreBoard</name>
-    <message>
-        <source>Won %1, lost %2</source>
-        <translation>Victoires : %1, défaites : %2</translation>
-    </message>
-    <message>
-        <source>Score: %1</source>
-        <translation>Score : %1</translation>
-    </message>
-    <message>
-        <source>You fired no shots.</source>
-        <translation>Vous n&apos;avez tiré aucun coup.</translation>
-    </message>
-    <message numerus="yes">
-        <source>You fired %n shots and hit %1 (%2%).</source>
-        <translation>
-            <numerusform>Vous avez tiré %n coup et touché %1 fois (%2 %).</numerusform>
-            <numerusform>Vous avez tiré %n coups et touché %1 fois (%2 %).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Games against %1: %2 won, %3 lost.</source>
-        <translation>Bilan contre %1 : victoires : %2, défaites : %3.</translation>
-    </message>
-</context>
-<context>
-    <name>ShipChooser</name>
-    <message numerus="yes">
-        <source>%n left</source>
-        <comment>ships of a kind still to place</comment>
-        <translation>
-            <numerusform>reste %n</numerusform>
-            <numerusform>reste %n</numerusform>
-        </translation>
+        <translation>le réglage %1 de %2 n&apos;a pas de sens&#xa0;; sa valeur par défaut est utilisée</translation>
     </message>
 </context>
 <context>
@@ -499,7 +209,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Either --serve or --connect, not both.</source>
@@ -515,14 +225,307 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
 </context>
 <context>
-    <name>StatusLine</name>
+    <name>game::BoardKeys</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell and what it holds, as in B7: miss</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>game::ChatPanel</name>
+    <message>
+        <source>You -&gt; %1</source>
+        <translation>Vous -&gt; %1</translation>
+    </message>
+</context>
+<context>
+    <name>game::CutNotice</name>
+    <message>
+        <source>Connection lost, reconnecting: %1 s</source>
+        <translation>Connexion perdue, reconnexion&#xa0;: %1 s</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost and is being re-established: %2 seconds left. Escape gives up</source>
+        <translation>La connexion avec %1 est perdue, son rétablissement est en cours&#xa0;: encore %2 secondes. Échap pour abandonner</translation>
+    </message>
+    <message>
+        <source>%1 seconds left to reconnect</source>
+        <translation>Encore %1 secondes pour rétablir la connexion</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is back</source>
+        <translation>La connexion avec %1 est rétablie</translation>
+    </message>
+</context>
+<context>
+    <name>game::GameArea</name>
+    <message>
+        <source>A new game: place your fleet</source>
+        <translation>Nouvelle partie&#xa0;: placez votre flotte</translation>
+    </message>
+</context>
+<context>
+    <name>game::GamePresenter</name>
+    <message>
+        <source>%1 fires at %2: miss</source>
+        <translation>%1 tire en %2&#xa0;: à l&apos;eau</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your destroyer sinks</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre torpilleur coule</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your destroyer burns</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre torpilleur est en feu</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your submarine sinks</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre sous-marin coule</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your submarine burns</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre sous-marin est en feu</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your cruiser sinks</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre croiseur coule</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your cruiser burns</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre croiseur est en feu</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your battleship sinks</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre cuirassé coule</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your battleship burns</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre cuirassé est en feu</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your ship sinks</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre navire coule</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: hit, your ship burns</source>
+        <translation>%1 tire en %2&#xa0;: touché, votre navire est en feu</translation>
+    </message>
+    <message>
+        <source>Not your move</source>
+        <translation>Ce n&apos;est pas votre tour</translation>
+    </message>
+    <message>
+        <source>%1 was fired at already</source>
+        <translation>Vous avez déjà tiré en %1</translation>
+    </message>
+    <message>
+        <source>You sunk %1&apos;s ship</source>
+        <translation>Vous avez coulé un navire de %1</translation>
+    </message>
+    <message>
+        <source>You have defeated %1<byte value="xd"/>
+Great Job!</source>
+        <translation>Vous avez vaincu %1<byte value="xd"/>
+Bien joué&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Waiting for %1&apos;s answer</source>
+        <translation>En attente de la réponse de %1</translation>
+    </message>
+    <message>
+        <source>%1 is still not ready, please wait</source>
+        <translation>%1 se prépare encore, patientez</translation>
+    </message>
+    <message>
+        <source>%1 is ready to play!</source>
+        <translation>%1 a placé sa flotte&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You have been defeated by %1<byte value="xd"/>
+You Suck!</source>
+        <translation>Vous avez perdu contre %1<byte value="xd"/>
+Quel marin d&apos;eau douce&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Veuillez saisir votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>%1 has joined the game!</source>
+        <translation>%1 a rejoint la partie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 has quit his game!</source>
+        <translation>%1 a quitté la partie&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>game::GameStarter</name>
+    <message>
+        <source>Cannot wait for a client on port %1: %2<byte value="xd"/>
+Is another game already running on this computer?</source>
+        <translation>Impossible d&apos;attendre un client sur le port %1&#xa0;: %2<byte value="xd"/>
+Une autre partie tourne-t-elle déjà sur cet ordinateur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Waiting for client computer</source>
+        <translation>En attente de l&apos;ordinateur client</translation>
+    </message>
+    <message>
+        <source>Please indicate the server&apos;s IP or Host Name</source>
+        <translation>Veuillez indiquer l&apos;adresse IP ou le nom d&apos;hôte du serveur</translation>
+    </message>
+    <message>
+        <source>Waiting for reply from the server</source>
+        <translation>En attente de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1 on port %2: %3</source>
+        <translation>Impossible de se connecter à %1 sur le port %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>game::MainWindow</name>
+    <message>
+        <source>Abandon this game?</source>
+        <translation>Abandonner cette partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sounds on</source>
+        <translation>Sons activés</translation>
+    </message>
+    <message>
+        <source>Sounds off</source>
+        <translation>Sons désactivés</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab: the next or previous control<byte value="xd"/>
+Arrow keys: the next choice of a group; on a board, the cursor cell<byte value="xd"/>
+Space: presses a button<byte value="xd"/>
+Enter or Space on your board: places the chosen ship with its head on the cursor<byte value="xd"/>
+R on your board: turns the ship<byte value="xd"/>
+Delete on your board: removes the ship under the cursor<byte value="xd"/>
+Enter or Space on the opponent&apos;s board: fires at the cursor cell<byte value="xd"/>
+Escape: gives up waiting for a lost connection<byte value="xd"/>
+Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit</source>
+        <translation>Tab, Maj+Tab&#xa0;: l&apos;élément suivant ou précédent<byte value="xd"/>
+Flèches&#xa0;: le choix suivant d&apos;un groupe&#xa0;; sur une grille, la case du curseur<byte value="xd"/>
+Espace&#xa0;: appuie sur un bouton<byte value="xd"/>
+Entrée ou Espace sur votre grille&#xa0;: place le navire choisi, la proue sur le curseur<byte value="xd"/>
+R sur votre grille&#xa0;: fait pivoter le navire<byte value="xd"/>
+Suppr sur votre grille&#xa0;: retire le navire sous le curseur<byte value="xd"/>
+Entrée ou Espace sur la grille adverse&#xa0;: tire sur la case du curseur<byte value="xd"/>
+Échap&#xa0;: cesse d&apos;attendre une connexion perdue<byte value="xd"/>
+Alt ou F10&#xa0;: le menu&#xa0;; Ctrl+N&#xa0;: une nouvelle partie&#xa0;; Ctrl+Q&#xa0;: quitter</translation>
+    </message>
+    <message>
+        <source>Harrowtide %1<byte value="xd"/>
+A naval battle game for one player against the computer, or two over the network.<byte value="xd"/>
+<byte value="xd"/>
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.</source>
+        <translation>Harrowtide %1<byte value="xd"/>
+Un jeu de bataille navale pour un joueur contre l&apos;ordinateur, ou pour deux en réseau.<byte value="xd"/>
+<byte value="xd"/>
+Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.</translation>
+    </message>
+</context>
+<context>
+    <name>game::Menus</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Touches</translation>
+    </message>
+    <message>
+        <source>&amp;About Harrowtide</source>
+        <translation>À &amp;propos de Harrowtide</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+</context>
+<context>
+    <name>game::PlacementController</name>
+    <message>
+        <source>Invalid position!</source>
+        <translation>Position non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Out of bounds error</source>
+        <translation>Hors de la grille&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>game::ScoreBoard</name>
+    <message>
+        <source>Won %1, lost %2</source>
+        <translation>Victoires&#xa0;: %1, défaites&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You fired no shots.</source>
+        <translation>Vous n&apos;avez tiré aucun coup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You fired %n shots and hit %1 (%2%).</source>
+        <translation>
+            <numerusform>Vous avez tiré %n coup et touché %1 fois (%2&#xa0;%).</numerusform>
+            <numerusform>Vous avez tiré %n coups et touché %1 fois (%2&#xa0;%).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games against %1: %2 won, %3 lost.</source>
+        <translation>Bilan contre %1&#xa0;: victoires&#xa0;: %2, défaites&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>game::ShipChooser</name>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>ships of a kind still to place</comment>
+        <translation>
+            <numerusform>reste %n</numerusform>
+            <numerusform>reste %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>game::StatusLine</name>
     <message>
         <source>It is your turn!</source>
-        <translation>C&apos;est à vous de jouer !</translation>
+        <translation>C&apos;est à vous de jouer&#xa0;!</translation>
     </message>
     <message>
         <source>It is %1&apos;s turn!</source>
-        <translation>C&apos;est à %1 de jouer !</translation>
+        <translation>C&apos;est à %1 de jouer&#xa0;!</translation>
     </message>
 </context>
 </TS>

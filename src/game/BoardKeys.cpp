@@ -46,7 +46,7 @@ QString BoardKeys::cellName(model::Cell cell)
 
 QString BoardKeys::describe(model::Cell cell) const
 {
-    return cellName(cell) + ": " + describe_(cell);
+    return tr("%1: %2", "a cell and what it holds, as in B7: miss").arg(cellName(cell), describe_(cell));
 }
 
 void BoardKeys::placeCursor(model::Cell cell)

@@ -45,7 +45,7 @@ void ChatPanel::onReturn()
     if (line.isEmpty())
         return;
     emit lineTyped(line);
-    append("You -> " + line);
+    append(tr("You -> %1").arg(line));
     input_.clear();
 }
 

@@ -19,7 +19,7 @@ CutNotice::CutNotice(QLabel& line, QPushButton& giveUp, QWidget& window, platfor
 
 QString CutNotice::text(int secondsLeft) const
 {
-    return " Connection lost, reconnecting: " + QString::number(secondsLeft) + " s";
+    return " " + tr("Connection lost, reconnecting: %1 s").arg(secondsLeft);
 }
 
 void CutNotice::show(const QString& opponent, int secondsLeft)
@@ -29,8 +29,8 @@ void CutNotice::show(const QString& opponent, int secondsLeft)
     line_.raise();
     escape_->setEnabled(true);
     saidSeconds_ = secondsLeft;
-    announcer_.say("The connection to " + opponent + " is lost and is being re-established: " +
-                   QString::number(secondsLeft) + " seconds left. Escape gives up");
+    announcer_.say(tr("The connection to %1 is lost and is being re-established: %2 seconds left. Escape gives up")
+                       .arg(opponent, QString::number(secondsLeft)));
 }
 
 void CutNotice::showTimeLeft(int secondsLeft)
@@ -40,14 +40,14 @@ void CutNotice::showTimeLeft(int secondsLeft)
     if (secondsLeft % 15 != 0 || secondsLeft == saidSeconds_)
         return;
     saidSeconds_ = secondsLeft;
-    announcer_.say(QString::number(secondsLeft) + " seconds left to reconnect");
+    announcer_.say(tr("%1 seconds left to reconnect").arg(secondsLeft));
 }
 
 void CutNotice::hide(const QString& opponent)
 {
     line_.hide();
     escape_->setEnabled(false);
-    announcer_.say("The connection to " + opponent + " is back");
+    announcer_.say(tr("The connection to %1 is back").arg(opponent));
 }
 
 } // namespace game

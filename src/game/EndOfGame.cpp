@@ -29,7 +29,7 @@ match::Events EndOfGame::show(const match::event::GameOver& over)
     case match::AfterGame::AskAgain:
         break;
     }
-    if (!dialogs_.ask(summary + "\r\n\r\nPlay again?") || screens_.ending()) {
+    if (!dialogs_.ask(summary + "\r\n\r\n" + tr("Play again?")) || screens_.ending()) {
         screens_.endProgram();
         return {};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "match/Event.h"
 
 namespace match {
@@ -18,6 +20,8 @@ class Screens;
 // The end of a game: counted in the score, then the summary of the user's shots
 // with the question of another game, or alone before the program ends or waits.
 class EndOfGame {
+    Q_DECLARE_TR_FUNCTIONS(EndOfGame)
+
 public:
     EndOfGame(match::Referee& referee, ScoreBoard& score, platform::Dialogs& dialogs, Screens& screens);
 

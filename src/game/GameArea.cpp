@@ -1,5 +1,7 @@
 #include "game/GameArea.h"
 
+#include <algorithm>
+
 #include "game/BoardAccessible.h"
 #include "game/BoardKeys.h"
 #include "game/BoardView.h"
@@ -38,6 +40,9 @@
 
 namespace game {
 namespace {
+
+// A push button's face around its text: its frame and a pixel of air each side.
+constexpr int kButtonFace = 6;
 
 // The program's services, with this game's own lifetime.
 Services withLifetime(const Services& services, platform::Lifetime& lifetime)
@@ -110,6 +115,17 @@ void GameArea::buildControls()
         setColour(control, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, system.color(QPalette::WindowText));
     setColour(ui->serverAddress, {QPalette::Window, QPalette::Base, QPalette::Button}, system.color(QPalette::Base));
     ui->serverAddress->setAutoFillBackground(true);
+
+    // Two controls are as wide as their English text. A longer translation widens
+    // them: the own board's title box to the right, over the panel's empty top
+    // edge; Give up to the left, into the empty end of its line.
+    QLabel& title = *ui->ownBoardTitle;
+    title.resize(std::max(title.width(), title.sizeHint().width()), title.height());
+    QPushButton& giveUp = *ui->giveUpButton;
+    giveUp.ensurePolished(); // its line's style sheet gives it its font
+    const int giveUpWidth = giveUp.fontMetrics().horizontalAdvance(giveUp.text()) + kButtonFace;
+    if (giveUpWidth > giveUp.width())
+        giveUp.setGeometry(giveUp.geometry().adjusted(giveUp.width() - giveUpWidth, 0, 0, 0));
 
     // The pictures the controls hold.
     ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
@@ -301,7 +317,7 @@ void GameArea::showNewGame()
     ui->bigShip->hide();
     ui->opponentBoardPanel->hide();
     placement_->newGame();
-    announcer_->say("A new game: place your fleet");
+    announcer_->say(tr("A new game: place your fleet"));
     showPlacementScreen();
 }
 

@@ -24,10 +24,30 @@
 namespace game {
 namespace {
 
-QString shipName(int length)
+// What the screen reader says of the opponent's shot: whole sentences, one for each
+// kind of ship and outcome, so that a translation may word each as its language wants.
+QString shotAtUser(const QString& opponent, const QString& cell, model::ShotOutcome outcome, int length)
 {
-    static const char* const names[] = {"destroyer", "submarine", "cruiser", "battleship"};
-    return length >= 1 && length <= 4 ? names[length - 1] : "ship";
+    if (outcome == model::ShotOutcome::Miss)
+        return GamePresenter::tr("%1 fires at %2: miss").arg(opponent, cell);
+    const bool sinks = outcome != model::ShotOutcome::Wound;
+    switch (length) {
+    case 1:
+        return (sinks ? GamePresenter::tr("%1 fires at %2: hit, your destroyer sinks")
+                      : GamePresenter::tr("%1 fires at %2: hit, your destroyer burns")).arg(opponent, cell);
+    case 2:
+        return (sinks ? GamePresenter::tr("%1 fires at %2: hit, your submarine sinks")
+                      : GamePresenter::tr("%1 fires at %2: hit, your submarine burns")).arg(opponent, cell);
+    case 3:
+        return (sinks ? GamePresenter::tr("%1 fires at %2: hit, your cruiser sinks")
+                      : GamePresenter::tr("%1 fires at %2: hit, your cruiser burns")).arg(opponent, cell);
+    case 4:
+        return (sinks ? GamePresenter::tr("%1 fires at %2: hit, your battleship sinks")
+                      : GamePresenter::tr("%1 fires at %2: hit, your battleship burns")).arg(opponent, cell);
+    default:
+        return (sinks ? GamePresenter::tr("%1 fires at %2: hit, your ship sinks")
+                      : GamePresenter::tr("%1 fires at %2: hit, your ship burns")).arg(opponent, cell);
+    }
 }
 
 // The picture of the own ship's section under a cell, for its flames.
@@ -73,10 +93,10 @@ void GamePresenter::show(const match::Event& event)
     using namespace match::event;
     struct Shower {
         GamePresenter& p;
-        void operator()(const NotYourMove&) { p.views_.announcer.say("Not your move"); }
+        void operator()(const NotYourMove&) { p.views_.announcer.say(GamePresenter::tr("Not your move")); }
         void operator()(const FiredAtAlready& shot)
         {
-            p.views_.announcer.say(BoardKeys::cellName(shot.cell) + " was fired at already");
+            p.views_.announcer.say(GamePresenter::tr("%1 was fired at already").arg(BoardKeys::cellName(shot.cell)));
         }
         void operator()(const YourMove&)
         {
@@ -89,8 +109,8 @@ void GamePresenter::show(const match::Event& event)
             p.views_.status.opponentsMove(p.opponentName(), move.news);
         }
         void operator()(const ShotAnswered& answer) { p.showShotAnswered(answer); }
-        void operator()(const ShipSunk&) { p.message("You sunk " + p.opponentName() + "'s ship"); }
-        void operator()(const Won&) { p.message("You have defeated " + p.opponentName() + "\r\nGreat Job!"); }
+        void operator()(const ShipSunk&) { p.message(GamePresenter::tr("You sunk %1's ship").arg(p.opponentName())); }
+        void operator()(const Won&) { p.message(GamePresenter::tr("You have defeated %1\r\nGreat Job!").arg(p.opponentName())); }
         void operator()(const ComputersTurn&) { p.show(p.referee_.computersTurn()); }
         void operator()(const OpponentFired& shot) { p.showOpponentFired(shot); }
         void operator()(const Lost& lost) { p.showLost(lost); }
@@ -103,7 +123,7 @@ void GamePresenter::show(const match::Event& event)
         void operator()(const NewGame&) { p.screens_.showNewGame(); }
         void operator()(const WaitingForAnswer&)
         {
-            p.views_.status.wait(StatusLine::Where::StatusLine, " Waiting for " + p.opponentName() + "'s answer");
+            p.views_.status.wait(StatusLine::Where::StatusLine, " " + GamePresenter::tr("Waiting for %1's answer").arg(p.opponentName()));
         }
         void operator()(const PeerArrived&) { p.screens_.showPlacementControls(); }
         void operator()(const NameWanted&) { p.showNameWanted(); }
@@ -112,11 +132,11 @@ void GamePresenter::show(const match::Event& event)
         {
             p.openFire(false);
             p.views_.status.wait(StatusLine::Where::StatusLine,
-                                 " " + p.opponentName() + " is still not ready, please wait");
+                                 " " + GamePresenter::tr("%1 is still not ready, please wait").arg(p.opponentName()));
         }
         void operator()(const OpponentReady&)
         {
-            p.views_.status.wait(StatusLine::Where::StatusLine, " " + p.opponentName() + " is ready to play!");
+            p.views_.status.wait(StatusLine::Where::StatusLine, " " + GamePresenter::tr("%1 is ready to play!").arg(p.opponentName()));
         }
         void operator()(const PlayBegins&) { p.views_.status.stopWaiting(); }
         void operator()(const ChatLine& line)
@@ -169,7 +189,7 @@ void GamePresenter::showLost(const match::event::Lost& lost)
 {
     for (const model::Ship& ship : lost.survivors)
         views_.opponent.drawShip(ship);
-    message("You have been defeated by " + opponentName() + "\r\nYou Suck!");
+    message(tr("You have been defeated by %1\r\nYou Suck!").arg(opponentName()));
 }
 
 void GamePresenter::showNameWanted()
@@ -188,7 +208,7 @@ QString GamePresenter::askName()
     const QString suggested =
         remembered.isEmpty() ? QString::fromStdString(platform::fitUserName(services_.userName())) : remembered;
     while (name.isEmpty() && !screens_.ending())
-        name = services_.dialogs.input("Please enter your name:", "Enter Name", suggested);
+        name = services_.dialogs.input(tr("Please enter your name:"), tr("Enter Name"), suggested);
     if (services_.remembered && !name.isEmpty())
         services_.remembered->rememberPlayerName(name);
     return name;
@@ -196,7 +216,7 @@ QString GamePresenter::askName()
 
 void GamePresenter::showPeerJoined(const QString& name)
 {
-    message(name + " has joined the game!");
+    message(tr("%1 has joined the game!").arg(name));
     if (screens_.ending())
         return;
     screens_.showPlacementBoard(); // ships placed before the name arrived stay on screen
@@ -218,7 +238,7 @@ void GamePresenter::showResumed()
 
 void GamePresenter::showPeerLeft()
 {
-    message(opponentName() + " has quit his game!");
+    message(tr("%1 has quit his game!").arg(opponentName()));
     screens_.endProgram();
 }
 
@@ -246,14 +266,8 @@ void GamePresenter::sayCellsChanged(model::Cell cell)
 void GamePresenter::sayShotAtUser(model::Cell cell, model::ShotOutcome outcome)
 {
     views_.own.keys().cellChanged(cell);
-    QString text = opponentName() + " fires at " + BoardKeys::cellName(cell) + ": ";
-    if (outcome == model::ShotOutcome::Miss) {
-        text += "miss";
-    } else {
-        const int length = referee_.match().ownGrid().at(cell.x, cell.y) - 4; // a hit cell holds its ship's length + 4
-        text += "hit, your " + shipName(length) + (outcome == model::ShotOutcome::Wound ? " burns" : " sinks");
-    }
-    views_.announcer.say(text);
+    const int length = referee_.match().ownGrid().at(cell.x, cell.y) - 4; // a hit cell holds its ship's length + 4
+    views_.announcer.say(shotAtUser(opponentName(), BoardKeys::cellName(cell), outcome, length));
 }
 
 void GamePresenter::message(const QString& text)

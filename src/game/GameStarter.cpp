@@ -59,23 +59,23 @@ void GameStarter::onBegin()
     case GameTypePanel::Choice::Server:
         if (!connection_.listen(port)) {
             status_.stopWaiting();
-            services_.dialogs.message("Cannot wait for a client on port " + QString::number(port) + ": " +
-                                      connection_.errorString() +
-                                      "\r\nIs another game already running on this computer?");
+            services_.dialogs.message(
+                tr("Cannot wait for a client on port %1: %2\r\nIs another game already running on this computer?")
+                    .arg(QString::number(port), connection_.errorString()));
             return;
         }
-        status_.wait(StatusLine::Where::BelowGameType, " Waiting for client computer");
+        status_.wait(StatusLine::Where::BelowGameType, " " + tr("Waiting for client computer"));
         return;
     case GameTypePanel::Choice::Client:
         connection_.close();
         if (panel_.serverAddress().isEmpty()) {
-            services_.dialogs.message("Please indicate the server's IP or Host Name");
+            services_.dialogs.message(tr("Please indicate the server's IP or Host Name"));
             return;
         }
         if (services_.remembered)
             services_.remembered->rememberServerAddress(panel_.serverAddress());
         connection_.connectTo(panel_.serverAddress(), port);
-        status_.wait(StatusLine::Where::BelowGameType, " Waiting for reply from the server");
+        status_.wait(StatusLine::Where::BelowGameType, " " + tr("Waiting for reply from the server"));
         return;
     }
 }
@@ -84,8 +84,8 @@ void GameStarter::onFailed(const QString& reason)
 {
     // Nothing is pending any more: say why, and let the user press Begin again.
     status_.stopWaiting();
-    services_.dialogs.message("Cannot connect to " + panel_.serverAddress() + " on port " +
-                              QString::number(services_.port) + ": " + reason);
+    services_.dialogs.message(
+        tr("Cannot connect to %1 on port %2: %3").arg(panel_.serverAddress(), QString::number(services_.port), reason));
 }
 
 } // namespace game

@@ -87,7 +87,7 @@ void MainWindow::newGame()
 {
     if (services_.lifetime.ending())
         return;
-    if (game_->begun() && (!services_.dialogs.ask("Abandon this game?") || services_.lifetime.ending()))
+    if (game_->begun() && (!services_.dialogs.ask(tr("Abandon this game?")) || services_.lifetime.ending()))
         return;
     // The game ends as a closed window would end it, the goodbye to the peer
     // included, but the program goes on. No code of it is running: the menu is
@@ -111,12 +111,12 @@ void MainWindow::switchSounds(bool on)
     sounds_.setOn(on);
     if (services_.remembered)
         services_.remembered->rememberSoundsOn(on);
-    announcer_->say(on ? "Sounds on" : "Sounds off");
+    announcer_->say(on ? tr("Sounds on") : tr("Sounds off"));
 }
 
 void MainWindow::showKeys()
 {
-    services_.dialogs.message(
+    services_.dialogs.message(tr(
         "Tab, Shift+Tab: the next or previous control\r\n"
         "Arrow keys: the next choice of a group; on a board, the cursor cell\r\n"
         "Space: presses a button\r\n"
@@ -125,15 +125,16 @@ void MainWindow::showKeys()
         "Delete on your board: removes the ship under the cursor\r\n"
         "Enter or Space on the opponent's board: fires at the cursor cell\r\n"
         "Escape: gives up waiting for a lost connection\r\n"
-        "Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit");
+        "Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit"));
 }
 
 void MainWindow::showAbout()
 {
-    services_.dialogs.message("Harrowtide " + QGuiApplication::applicationVersion() +
-                              "\r\nA naval battle game for one player against the computer, or two over the network."
-                              "\r\n\r\nFree software under the GNU General Public License, version 3 or later "
-                              "(GPL-3.0-or-later), with no warranty.");
+    services_.dialogs.message(
+        tr("Harrowtide %1\r\nA naval battle game for one player against the computer, or two over the network."
+           "\r\n\r\nFree software under the GNU General Public License, version 3 or later "
+           "(GPL-3.0-or-later), with no warranty.")
+            .arg(QGuiApplication::applicationVersion()));
 }
 
 } // namespace game

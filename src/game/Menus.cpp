@@ -16,25 +16,25 @@ Menus::Menus(QWidget& window, bool soundsOn) : QObject(&window), bar_(new QMenuB
         return action;
     };
 
-    QMenu* game = bar_->addMenu("&Game");
-    connect(add(game, "&New Game", "newGameAction", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+    QMenu* game = bar_->addMenu(tr("&Game"));
+    connect(add(game, tr("&New Game"), "newGameAction", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
             &Menus::newGameChosen);
-    QAction* sounds = add(game, "&Sounds", "soundsAction");
+    QAction* sounds = add(game, tr("&Sounds"), "soundsAction");
     sounds->setCheckable(true);
     sounds->setChecked(soundsOn);
     connect(sounds, &QAction::toggled, this, &Menus::soundsSwitched);
     game->addSeparator();
-    connect(add(game, "&Quit", "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this, &Menus::quitChosen);
+    connect(add(game, tr("&Quit"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this, &Menus::quitChosen);
 
     // F10 opens the first menu, as on the desktops' own programs (Alt reaches
     // the bar as in any Qt program).
     auto* f10 = new QShortcut(Qt::Key_F10, &window);
     connect(f10, &QShortcut::activated, this, [this, game] { bar_->setActiveAction(game->menuAction()); });
 
-    QMenu* help = bar_->addMenu("&Help");
-    connect(add(help, "&Keys", "keysAction"), &QAction::triggered, this, &Menus::keysChosen);
-    connect(add(help, "&About Harrowtide", "aboutAction"), &QAction::triggered, this, &Menus::aboutChosen);
-    connect(add(help, "About &Qt", "aboutQtAction"), &QAction::triggered, qApp, &QApplication::aboutQt);
+    QMenu* help = bar_->addMenu(tr("&Help"));
+    connect(add(help, tr("&Keys"), "keysAction"), &QAction::triggered, this, &Menus::keysChosen);
+    connect(add(help, tr("&About Harrowtide"), "aboutAction"), &QAction::triggered, this, &Menus::aboutChosen);
+    connect(add(help, tr("About &Qt"), "aboutQtAction"), &QAction::triggered, qApp, &QApplication::aboutQt);
 }
 
 } // namespace game

@@ -35,19 +35,19 @@ RememberedChoices::RememberedChoices(QSettings& store) : store_(store)
 void RememberedChoices::read()
 {
     if (store_.status() != QSettings::NoError) {
-        problems_ << "the settings in " + store_.fileName() + " cannot be read; the defaults are used";
+        problems_ << tr("the settings in %1 cannot be read; the defaults are used").arg(store_.fileName());
         writable_ = false; // what is there stays for the user to look at
         return;
     }
     const QString version = store_.value(kVersionKey).toString();
     if (!version.isEmpty() && version != QString::number(kVersion)) {
-        problems_ << "the settings in " + store_.fileName() + " are of another version (" + version +
-                         "); the defaults are used";
+        problems_ << tr("the settings in %1 are of another version (%2); the defaults are used")
+                         .arg(store_.fileName(), version);
         writable_ = false;
         return;
     }
     auto wrong = [this](const char* key) {
-        problems_ << QString("the setting %1 in %2 makes no sense; its default is used").arg(key, store_.fileName());
+        problems_ << tr("the setting %1 in %2 makes no sense; its default is used").arg(QString::fromLatin1(key), store_.fileName());
     };
     if (const QVariant type = store_.value(kGameTypeKey); type.isValid()) {
         bool known = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ namespace game {
 // kept. A store that cannot be read, was written by a newer version, or holds
 // nonsense gives the defaults for what is wrong, and says so in problems().
 class RememberedChoices {
+    Q_DECLARE_TR_FUNCTIONS(RememberedChoices)
+
 public:
     explicit RememberedChoices(QSettings& store);
 

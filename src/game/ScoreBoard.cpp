@@ -3,35 +3,26 @@
 #include <QLabel>
 
 namespace game {
-namespace {
-
-QString count(int number, const QString& one, const QString& many)
-{
-    return QString::number(number) + " " + (number == 1 ? one : many);
-}
-
-} // namespace
 
 ScoreBoard::ScoreBoard(QLabel& label, QObject* parent) : QObject(parent), label_(label) {}
 
 void ScoreBoard::record(bool won)
 {
     ++(won ? won_ : lost_);
-    label_.setText("Won " + QString::number(won_) + ", lost " + QString::number(lost_));
-    label_.setAccessibleName("Score: " + label_.text());
+    label_.setText(tr("Won %1, lost %2").arg(won_).arg(lost_));
+    label_.setAccessibleName(tr("Score: %1").arg(label_.text()));
     label_.show();
 }
 
 QString ScoreBoard::summary(const QString& opponent, int shotsFired, int hits) const
 {
-    QString shots = "You fired no shots.";
+    QString shots = tr("You fired no shots.");
     if (shotsFired > 0) {
         const int share = (hits * 100 + shotsFired / 2) / shotsFired;
-        shots = "You fired " + count(shotsFired, "shot", "shots") + " and hit " + QString::number(hits) + " (" +
-                QString::number(share) + "%).";
+        shots = tr("You fired %n shots and hit %1 (%2%).", nullptr, shotsFired).arg(hits).arg(share);
     }
-    return shots + "\r\nGames against " + opponent + ": " + QString::number(won_) + " won, " +
-           QString::number(lost_) + " lost.";
+    return shots + "\r\n" +
+           tr("Games against %1: %2 won, %3 lost.").arg(opponent, QString::number(won_), QString::number(lost_));
 }
 
 } // namespace game

@@ -91,7 +91,7 @@ void ShipChooser::showClear()
 
 void ShipChooser::showShipsLeft(int length, int left, bool placingWithKeys)
 {
-    counterFor(length)->setText(QString::number(left) + " left");
+    counterFor(length)->setText(tr("%n left", "ships of a kind still to place", left));
     QRadioButton* choice = choiceFor(length);
     if (left > 0) {
         choice->setEnabled(true);

@@ -19,15 +19,18 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments, int& 
                                              const QString& positionalName)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("A naval battle for one player against the computer, or two over the network.");
+    parser.setApplicationDescription(
+        QCoreApplication::translate("StartOptions", "A naval battle for one player against the computer, or two over the network."));
     // Qt's own options are not taken (the display is opened with none), so the
     // help lists only the game's.
-    const QCommandLineOption help(QStringList{"h", "help"}, "Displays this help.");
+    const QCommandLineOption help(QStringList{"h", "help"}, QCoreApplication::translate("StartOptions", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption serve("serve", "Wait at once for a client to join on port 1234.");
-    const QCommandLineOption join("connect", "Join the server HOST at once.", "HOST");
-    const QCommandLineOption name("name", "Play under NAME instead of being asked for it.", "NAME");
+    const QCommandLineOption serve("serve", QCoreApplication::translate("StartOptions", "Wait at once for a client to join on port 1234."));
+    const QCommandLineOption join("connect", QCoreApplication::translate("StartOptions", "Join the server HOST at once."),
+                                  QCoreApplication::translate("StartOptions", "HOST"));
+    const QCommandLineOption name("name", QCoreApplication::translate("StartOptions", "Play under NAME instead of being asked for it."),
+                                  QCoreApplication::translate("StartOptions", "NAME"));
     parser.addOptions({serve, join, name});
     if (!positionalName.isEmpty())
         parser.addPositionalArgument(positionalName, "", "[" + positionalName + "]");
@@ -50,9 +53,9 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments, int& 
         return std::nullopt;
     }
     if (positionalName.isEmpty() && !parser.positionalArguments().isEmpty())
-        return wrong("Unexpected argument '" + parser.positionalArguments().first() + "'.");
+        return wrong(QCoreApplication::translate("StartOptions", "Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(serve) && parser.isSet(join))
-        return wrong("Either --serve or --connect, not both.");
+        return wrong(QCoreApplication::translate("StartOptions", "Either --serve or --connect, not both."));
 
     StartOptions options;
     options.positional = parser.positionalArguments();
@@ -62,11 +65,11 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments, int& 
         options.begin = StartOptions::Begin::Joining;
         options.host = parser.value(join).trimmed();
         if (options.host.isEmpty())
-            return wrong("--connect needs the server's name or address.");
+            return wrong(QCoreApplication::translate("StartOptions", "--connect needs the server's name or address."));
     }
     options.name = parser.value(name).trimmed();
     if (parser.isSet(name) && options.name.isEmpty())
-        return wrong("--name needs a name.");
+        return wrong(QCoreApplication::translate("StartOptions", "--name needs a name."));
     return options;
 }
 

@@ -49,13 +49,13 @@ void StatusLine::tell(QLabel& label, const QString& text)
 
 void StatusLine::yourMove()
 {
-    tell("It is your turn!");
+    tell(tr("It is your turn!"));
     blinkTimer_->setEnabled(true);
 }
 
 void StatusLine::opponentsMove(const QString& opponent, bool said)
 {
-    const QString text = "It is " + opponent + "'s turn!";
+    const QString text = tr("It is %1's turn!").arg(opponent);
     blinkTimer_->setEnabled(false);
     line_.setBackdrop(kLightBlue);
     if (said)

@@ -7,6 +7,7 @@
 
 #include "NetworkPlayers.h"
 #include "RawPeer.h"
+#include "game/StatusLine.h"
 #include "net/Messages.h"
 #include "platform/Surface.h"
 
@@ -116,13 +117,15 @@ struct RawMatch {
 
     bool windowHasTheMove()
     {
-        return player.ui.opponentBoardTakesShots() && player.ui.statusLine->text() == "It is your turn!";
+        return player.ui.opponentBoardTakesShots() &&
+               player.ui.statusLine->text() == game::StatusLine::tr("It is your turn!");
     }
 
     bool peerHasTheMove()
     {
         return !player.ui.opponentBoardTakesShots() &&
-               player.ui.statusLine->text() == "It is " + opponentName(window()) + "'s turn!";
+               player.ui.statusLine->text() ==
+                   game::StatusLine::tr("It is %1's turn!").arg(opponentName(window()));
     }
 
     // The window is ready first, so the peer's "Info:Ready" gives the peer the

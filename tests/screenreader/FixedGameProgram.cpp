@@ -12,6 +12,7 @@
 #include "game/BoardKeys.h"
 #include "game/StartOptions.h"
 #include "game/MainWindow.h"
+#include "game/Translations.h"
 #include "match/Match.h"
 #include "platform/Dialogs.h"
 #include "platform/Lifetime.h"
@@ -33,14 +34,17 @@ int main(int argc, char** argv)
 {
     game::nameApplication();
     int exitCode = 0;
+    game::Translations translations; // the desktop's language, as the game's
     const auto options = [&] {
         QCoreApplication reader(argc, argv);
+        translations.install();
         return game::readStartOptions(QCoreApplication::arguments(), exitCode, "port");
     }();
     if (!options)
         return exitCode;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    translations.install();
     platform::ClockRandom fixedRandom{[] { return std::uint64_t{0}; }};
 
     // The same draws from a source of its own lay out the fleet the window's computer will have.

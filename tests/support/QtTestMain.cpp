@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "platform/EventLoop.h"
@@ -12,6 +14,12 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", HARROWTIDE_TEST_RUNTIME_DIR);
     platform::useQtsOwnEventLoop(); // the loop the game runs on
     QApplication app(argc, argv);
+    // The tests read the game in English whatever the machine's language; the
+    // English plural forms ("1 shot") come from the game's English catalogue.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTranslator english;
+    if (english.load("harrowtide_en", ":/i18n"))
+        QApplication::installTranslator(&english);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
