@@ -39,7 +39,7 @@ def wait_until(condition, timeout, step=0.05):
 class Desktop:
     """Everything a blind player's session has, started in order and ended in reverse."""
 
-    def __init__(self):
+    def __init__(self, language="en"):
         self.root = tempfile.mkdtemp(prefix="harrowtide-orca-")
         self.home = os.path.join(self.root, "home")
         self.runtime = os.path.join(self.root, "runtime")
@@ -50,10 +50,12 @@ class Desktop:
         self.env = {
             key: value
             for key, value in os.environ.items()
-            if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND", "DISPLAY", "ASAN", "LSAN", "UBSAN"))
+            if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND", "DISPLAY", "ASAN", "LSAN", "UBSAN", "LC_"))
+            and key != "LANGUAGE"
         }
         self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                        XDG_DATA_HOME=os.path.join(self.home, ".local/share"), NO_AT_BRIDGE="0", LANG="C.UTF-8")
+                        XDG_DATA_HOME=os.path.join(self.home, ".local/share"), NO_AT_BRIDGE="0", LANG="C.UTF-8",
+                        LANGUAGE=language)
 
     def _log_path(self, program):
         return os.path.join(self.root, program + ".log")

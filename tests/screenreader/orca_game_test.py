@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """A blind player's game, by keys, with Orca listening: what it says at each step.
 
-Usage: orca_game_test.py single_player|network|network_cut <harrowtide_fixed_game>
+Usage: orca_game_test.py single_player|single_player_de|network|network_cut <harrowtide_fixed_game>
 
 single_player: the game type by Tab and Space, the fleet placed by arrows, Enter,
 R and Delete, Start, a few exchanges (a miss, a hit, a destroyer sunk, Enter while
 the shot lands), then the computer's fleet sunk to the last box, the question
 with the game's summary, Yes to another game, and then New Game from the menu
 bar by the keyboard (F10), abandoning the game just begun.
+single_player_de: the same game on a German desktop, heard in German.
 network: the program serves, and this script is the other player, speaking the
 standard texts over loopback: the name box, placement, Start, shots both ways and
 a chat line, then a defeat with the last box and the game's summary.
@@ -87,65 +88,101 @@ def _is_key_echo(line):
     return line.endswith(" ") and len(line) < 16
 
 
-def place_fleet(player):
+# What Orca says of the game, in each language it is played in here; the cells
+# read as "A1: empty" in English. The German game is the English one word for
+# word. Orca's own words (a role as "push button") are its own translation's.
+WORDS = {
+    "en": dict(
+        window="Brovanti - Harrowtide frame", first_choice="Single Player", panel="Choose Your Game Type Please panel",
+        begin="Begin push button", own="Your Fleet", start="Start push button", opponent="Opponent's Fleet",
+        cell="{}: {}", empty="empty", ship="ship", unknown="unknown", miss="miss", hit="hit", sunk="sunk",
+        burning="(ship|burning ship)", your_turn="It is your turn!", not_your_move="Not your move",
+        computer_fires=r"Computer fires at [A-J]\d+", computer_result=r": (miss|hit, your \w+ (burns|sinks))",
+        fired_already="{} was fired at already", you_sunk="You sunk Computer's ship",
+        defeated=r"You have defeated Computer\W+Great Job!", summary=r"You fired \d+ shots and hit 20 \(\d+%\)",
+        games="Games against Computer: 1 won, 0 lost.", again="Play again?", yes="Yes",
+        new_game_said="A new game: place your fleet", menu="Game", new_game="New Game", abandon="Abandon this game?"),
+    "de": dict(
+        window="Brovanti - Harrowtide Rahmen", first_choice="Einzelspieler", panel="Wähle bitte deine Spielart",
+        begin="Beginnen Druckknopf", own="Deine Flotte", start="Starten Druckknopf", opponent="Gegnerische Flotte",
+        cell="{}: {}", empty="leer", ship="Schiff", unknown="unbekannt", miss="Wasser", hit="Treffer", sunk="versenkt",
+        burning="(Schiff|brennendes Schiff)", your_turn="Du bist am Zug!", not_your_move="Du bist nicht am Zug",
+        computer_fires=r"Computer schießt auf [A-J]\d+", computer_result=r": (Wasser|Treffer, dein [\w-]+ (brennt|sinkt))",
+        fired_already="Auf {} hast du schon geschossen", you_sunk="Du hast ein Schiff von Computer versenkt",
+        defeated=r"Du hast Computer besiegt\W+Gut gemacht!",
+        summary=r"Du hast \d+ Schüsse abgegeben und 20 Treffer erzielt \(\d+\s?%\)",
+        games="Spiele gegen Computer: 1 gewonnen, 0 verloren.", again="Noch einmal spielen?", yes="Ja",
+        new_game_said="Neues Spiel: Stelle deine Flotte auf", menu="Spiel", new_game="Neues Spiel",
+        abandon="Dieses Spiel aufgeben?"),
+}
+ENGLISH = WORDS["en"]
+
+
+def said_of(words, cell, what):
+    return words["cell"].format(cell, words[what])
+
+
+def place_fleet(player, words=ENGLISH):
     for x, y, direction, length in FLEET:
         keys = player.move_to(x, y)
         if direction == "down":
             keys.append("r")
         name = cell_name(x, y)
-        player.press(*keys, "Return", expect=[f"{name}: ship"])
+        player.press(*keys, "Return", expect=[said_of(words, name, "ship")])
 
 
-def hear_the_window_open(desktop, player):
+def hear_the_window_open(desktop, player, words=ENGLISH):
     """The window and its first control, as Orca reads them when the window shows.
     Should Orca miss that first activation on a busy machine, the window is shown once more,
     and Orca then reads its panel and first control."""
     try:
-        player.hear("Brovanti - Harrowtide frame", "Single Player", timeout=10, what="window opens")
+        player.hear(words["window"], words["first_choice"], timeout=10, what="window opens")
     except Failed:
         player.speech.mark()
         desktop.show_again("Brovanti - Harrowtide")
-        player.hear("Choose Your Game Type Please panel", "Single Player", what="window shown again")
+        player.hear(words["panel"], words["first_choice"], what="window shown again")
 
 
-def single_player(desktop, program):
+def single_player(desktop, program, words=ENGLISH):
+    w = words
     game = desktop.launch([program], capture=True)
     computer = game_ships(desktop, game)
     player = Player(desktop)
-    hear_the_window_open(desktop, player)
+    hear_the_window_open(desktop, player, w)
 
-    player.press("Tab", expect=["Begin push button"])
-    player.press("space", expect=["Your Fleet", "A1: empty"])
+    player.press("Tab", expect=[w["begin"]])
+    player.press("space", expect=[w["own"], said_of(w, "A1", "empty")])
 
     # Placement: each cell as the cursor moves, a ship placed and removed again.
-    player.press("Right", expect=["B1: empty"])
-    player.press("Left", "Return", expect=["A1: ship"])
-    player.press("Delete", expect=["A1: empty"])
-    place_fleet(player)
-    player.press("Tab", expect=["Start push button"])
+    player.press("Right", expect=[said_of(w, "B1", "empty")])
+    player.press("Left", "Return", expect=[said_of(w, "A1", "ship")])
+    player.press("Delete", expect=[said_of(w, "A1", "empty")])
+    place_fleet(player, w)
+    player.press("Tab", expect=[w["start"]])
 
     # Play: the opponent's board takes the focus, on its cursor cell.
-    player.press("space", expect=["Opponent's Fleet", "A1: unknown", "It is your turn!"])
+    player.press("space", expect=[w["opponent"], said_of(w, "A1", "unknown"), w["your_turn"]])
     water = next(cell_name(x, y) for y in range(10) for x in range(10) if cell_name(x, y) not in computer)
+    computer_fires = re.compile(w["computer_fires"])
 
     # 1: a miss, and the computer's move at once.
     player.cursor = (0, 0)
     x, y = parse_cell(water)
     player.press(*player.move_to(x, y), "Return",
-                 expect=[f"{water}: miss", re.compile(r"Computer fires at [A-J]\d+: (miss|hit, your \w+ (burns|sinks))"),
-                         "It is your turn!"])
+                 expect=[said_of(w, water, "miss"), re.compile(w["computer_fires"] + w["computer_result"]),
+                         w["your_turn"]])
     # The own board can be walked in play, to hear what the computer did to it.
-    player.press("shift+Tab", expect=["Your Fleet", re.compile(r"G10: (ship|burning ship)")])
-    player.press("Tab", expect=["Opponent's Fleet", f"{water}: miss"])
+    player.press("shift+Tab", expect=[w["own"], re.compile(w["cell"].format("G10", w["burning"]))])
+    player.press("Tab", expect=[w["opponent"], said_of(w, water, "miss")])
 
     # 2: a hit on a ship; Enter again while the shot lands is not a second shot.
     ships = computer_ships(computer)
     big = max(ships, key=len)
     x, y = parse_cell(big[0])
     player.press(*player.move_to(x, y), "Return", "Return",
-                 expect=[f"{big[0]}: hit", "Not your move", re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!"])
+                 expect=[said_of(w, big[0], "hit"), w["not_your_move"], computer_fires, w["your_turn"]])
     # 3: a cell fired at already keeps the move.
-    player.press("Return", expect=[f"{big[0]} was fired at already"])
+    player.press("Return", expect=[w["fired_already"].format(big[0])])
 
     # The rest of the computer's fleet, ship by ship: each ship sunk and its box.
     fired = {water, big[0]}
@@ -158,25 +195,29 @@ def single_player(desktop, program):
             last_of_ship = all(part in fired for part in ship)
             last_of_fleet = len(fired & set(computer)) == len(computer)
             if last_of_fleet:
-                player.press(*player.move_to(x, y), "Return", expect=[f"{name}: sunk", "You sunk Computer's ship"])
+                player.press(*player.move_to(x, y), "Return", expect=[said_of(w, name, "sunk"), w["you_sunk"]])
                 # The last box, with its text; the question with the game's summary; another game.
-                player.press("Return", expect=[re.compile(r"You have defeated Computer\W+Great Job!")])
-                player.press("Return", expect=[re.compile(r"You fired \d+ shots and hit 20 \(\d+%\)"),
-                                               "Games against Computer: 1 won, 0 lost.", "Play again?", "Yes"])
-                player.press("Return", expect=["A new game: place your fleet", "Your Fleet", "A1: empty"])
+                player.press("Return", expect=[re.compile(w["defeated"])])
+                player.press("Return", expect=[re.compile(w["summary"]), w["games"], w["again"], w["yes"]])
+                player.press("Return", expect=[w["new_game_said"], w["own"], said_of(w, "A1", "empty")])
                 # The menu by the keyboard: New Game, and yes to abandoning the game begun.
-                player.press("F10", expect=["Game"])
-                player.press("Down", expect=["New Game"])
-                player.press("Return", expect=["Abandon this game?"])
-                player.press("Return", expect=["Choose Your Game Type Please panel", "Single Player"])
+                player.press("F10", expect=[w["menu"]])
+                player.press("Down", expect=[w["new_game"]])
+                player.press("Return", expect=[w["abandon"]])
+                player.press("Return", expect=[w["panel"], w["first_choice"]])
                 break
             if last_of_ship:
-                player.press(*player.move_to(x, y), "Return", expect=[f"{name}: sunk", "You sunk Computer's ship"])
-                player.press("Return", expect=[re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!"])
+                player.press(*player.move_to(x, y), "Return", expect=[said_of(w, name, "sunk"), w["you_sunk"]])
+                player.press("Return", expect=[computer_fires, w["your_turn"]])
             else:
                 player.press(*player.move_to(x, y), "Return",
-                             expect=[f"{name}: hit", re.compile(r"Computer fires at [A-J]\d+"), "It is your turn!"])
+                             expect=[said_of(w, name, "hit"), computer_fires, w["your_turn"]])
     return player, game
+
+
+def single_player_in_german(desktop, program):
+    """The same game in German, the desktop's language (LANGUAGE=de)."""
+    return single_player(desktop, program, WORDS["de"])
 
 
 def game_ships(desktop, game):
@@ -313,7 +354,10 @@ def network_cut(desktop, program):
     return player, game
 
 
-SCENARIOS = {"single_player": single_player, "network": network, "network_cut": network_cut}
+SCENARIOS = {"single_player": single_player, "single_player_de": single_player_in_german, "network": network,
+             "network_cut": network_cut}
+# The desktop's language in each scenario.
+LANGUAGES = {"single_player_de": "de"}
 
 
 def main():
@@ -321,7 +365,7 @@ def main():
         print(__doc__)
         return 2
     scenario, program = sys.argv[1], sys.argv[2]
-    desktop = Desktop()
+    desktop = Desktop(language=LANGUAGES.get(scenario, "en"))
     game = None
     try:
         desktop.start()
