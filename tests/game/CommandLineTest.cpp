@@ -3,6 +3,8 @@
 // on loopback that checks what comes over the wire.
 #include <QHostAddress>
 #include <QProcess>
+#include <utility>
+#include <vector>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -65,11 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
 // A program run as a player runs it, with settings of the test's own.
 class Program : public ::testing::Test {
 protected:
-    void run(const QString& program, const QStringList& arguments)
+    // In English unless `locale` names the desktop's language.
+    void run(const QString& program, const QStringList& arguments,
+             const std::vector<std::pair<QString, QString>>& locale = {{"LANG", "C.UTF-8"}})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", settings.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(variable);
+        for (const auto& [variable, value] : locale)
+            environment.insert(variable, value);
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         ASSERT_TRUE(process.waitForStarted(5000));
@@ -112,6 +120,39 @@ TEST_F(Program, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndFails)
         const QString error = process.readAllStandardError();
         EXPECT_TRUE(error.contains(arguments.first() == "--connect" ? "Missing value" : "Unknown option")) << error.toStdString();
         EXPECT_TRUE(error.contains("Usage:")) << error.toStdString();
+    }
+}
+
+// The desktop's language, as gettext takes it: LANGUAGE first, then the first of
+// LC_ALL, LC_MESSAGES and LANG that is set; English for "C" and for a language
+// with no catalogue.
+TEST_F(Program, SpeaksTheLanguageOfTheDesktopsLocale)
+{
+    const QString english = "Wait at once for a client to join on port 1234.";
+    const QString german = "Sofort auf Port 1234 auf einen Client warten.";
+    const QString french = "Attendre dès le lancement qu'un client se connecte sur le port 1234.";
+    const struct {
+        std::vector<std::pair<QString, QString>> locale;
+        QString expected;
+    } cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, german},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, french},
+        {{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, french},
+        {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}}, german},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "es:fr"}}, french},
+        {{{"LANG", "es_ES.UTF-8"}}, english},
+        {{{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, english},
+    };
+    for (const auto& row : cases) {
+        QStringList locale;
+        for (const auto& [variable, value] : row.locale)
+            locale << variable + "=" + value;
+        SCOPED_TRACE(locale.join(' ').toStdString());
+        ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_PROGRAM, {"--help"}, row.locale));
+        ASSERT_TRUE(process.waitForFinished(10000));
+        const QString help = QString::fromUtf8(process.readAllStandardOutput()).simplified(); // unwrapped
+        EXPECT_TRUE(help.contains(row.expected)) << help.toStdString();
+        EXPECT_TRUE(help.contains("--serve")) << "options keep their names";
     }
 }
 
