@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Begin</source>
-        <translation>Beginnen</translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Start</source>

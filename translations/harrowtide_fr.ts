@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Begin</source>
-        <translation>Commencer</translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Start</source>

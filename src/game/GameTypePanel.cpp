@@ -1,6 +1,7 @@
 #include "game/GameTypePanel.h"
 
 #include "game/Controls.h"
+#include "gfx/BeginFace.h"
 #include "gfx/PictureSet.h"
 #include "platform/Lifetime.h"
 
@@ -10,7 +11,11 @@ GameTypePanel::GameTypePanel(Ui::MainWindow& form, const gfx::PictureSet& pictur
                              QObject* parent)
     : QObject(parent), form_(form)
 {
-    form_.beginButton->setIcon(QPixmap::fromImage(pictures.beginFace));
+    // The picture says "Begin"; in another language the button's name goes on its face.
+    const QString word = form_.beginButton->accessibleName();
+    form_.beginButton->setIcon(QPixmap::fromImage(
+        word == QLatin1String("Begin") ? pictures.beginFace
+                                       : gfx::BeginFace(pictures.beginFace, form_.beginButton->font()).withWord(word)));
     form_.beginButton->setIconSize(pictures.beginFace.size());
     const std::pair<QRadioButton*, Choice> choices[] = {
         {form_.singlePlayerChoice, Choice::SinglePlayer}, {form_.serverChoice, Choice::Server},

@@ -15,6 +15,8 @@
 #include "PairThroughAPath.h"
 #include "RawMatch.h"
 #include "game/Translations.h"
+#include "gfx/BeginFace.h"
+#include "gfx/PictureSet.h"
 
 using namespace testing_support;
 using namespace std::chrono_literals;
@@ -126,6 +128,9 @@ TEST_P(InLanguage, ASinglePlayerGameFitsAtEveryStageAndEndsInTheLanguage)
     WindowDriver driver(window);
     window.show();
     EXPECT_TEXTS_FIT(window, "game type");
+    EXPECT_TRUE(gfx::BeginFace(gfx::PictureSet::shared().beginFace, driver.ui.beginButton->font())
+                    .fits(driver.ui.beginButton->accessibleName()))
+        << "the word on Begin's face: " << driver.ui.beginButton->accessibleName().toStdString();
     driver.ui.clientChoice->click();
     EXPECT_TEXTS_FIT(window, "game type, joining a server");
     driver.ui.serverChoice->click();

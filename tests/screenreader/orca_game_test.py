@@ -104,7 +104,7 @@ WORDS = {
         new_game_said="A new game: place your fleet", menu="Game", new_game="New Game", abandon="Abandon this game?"),
     "de": dict(
         window="Brovanti - Harrowtide Rahmen", first_choice="Einzelspieler", panel="Wähle bitte deine Spielart",
-        begin="Beginnen Druckknopf", own="Deine Flotte", start="Starten Druckknopf", opponent="Gegnerische Flotte",
+        begin="Spielen Druckknopf", own="Deine Flotte", start="Starten Druckknopf", opponent="Gegnerische Flotte",
         cell="{}: {}", empty="leer", ship="Schiff", unknown="unbekannt", miss="Wasser", hit="Treffer", sunk="versenkt",
         burning="(Schiff|brennendes Schiff)", your_turn="Du bist am Zug!", not_your_move="Du bist nicht am Zug",
         computer_fires=r"Computer schießt auf [A-J]\d+", computer_result=r": (Wasser|Treffer, dein [\w-]+ (brennt|sinkt))",

@@ -1,6 +1,7 @@
 // Renders the window at each stage of a game, and the boards, to PNG files, so
 // that anyone can look at the art and the layout without playing.
-// Usage: harrowtide_snapshots <output directory>   (runs offscreen)
+// Usage: harrowtide_snapshots <output directory> [language]   (runs offscreen)
+// The language is one of the game's catalogues, "de" or "fr"; English by default.
 // The computer's fleet and shots come from a random source on a fixed clock, so
 // two runs of the same build give the same files, byte for byte.
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "FixedGame.h"
+#include "game/Translations.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 
@@ -49,6 +51,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QDir directory(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots"));
+    game::Translations translations(QLocale(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en")));
+    translations.install();
     QDir().mkpath(directory.path());
 
     testing_support::FixedGame game;
