@@ -75,6 +75,9 @@ appstreamcli validate-tree --no-net "$root/tree"
 version="$(dpkg-deb -f "$deb" Version)"
 "$program" --version | grep -q "$version" || fail "--version does not say $version"
 "$program" --help | grep -q -- "--connect" || fail "--help does not list the options"
+# The catalogues are built into the program: a German desktop gets German.
+LANGUAGE=de LANG=de_DE.UTF-8 "$program" --help | grep -q "Sofort auf Port 1234" ||
+  fail "the installed program does not speak German on a German desktop"
 
 # Nothing of the user's: its own home, settings and runtime directory.
 mkdir -p "$root/home" "$root/config" "$root/runtime"
