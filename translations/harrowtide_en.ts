@@ -238,6 +238,16 @@
         <source>You -&gt; %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <comment>the opponent&apos;s chat line in the log</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the opponent&apos;s chat line, read aloud</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>game::CutNotice</name>

@@ -238,6 +238,16 @@
         <source>You -&gt; %1</source>
         <translation>Vous -&gt; %1</translation>
     </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <comment>the opponent&apos;s chat line in the log</comment>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the opponent&apos;s chat line, read aloud</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>game::CutNotice</name>

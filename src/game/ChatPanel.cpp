@@ -51,8 +51,8 @@ void ChatPanel::onReturn()
 
 void ChatPanel::showOpponentsLine(const QString& opponent, const QString& text)
 {
-    append(opponent + " -> " + text);
-    announcer_.say(opponent + ": " + text);
+    append(tr("%1 -> %2", "the opponent's chat line in the log").arg(opponent, text));
+    announcer_.say(tr("%1: %2", "the opponent's chat line, read aloud").arg(opponent, text));
 }
 
 void ChatPanel::append(const QString& line)
