@@ -23,10 +23,10 @@ Translations::Translations(const QLocale& locale)
 {
     (void)english_.load("harrowtide_en", kCatalogues);
     if (game_.load(locale, "harrowtide", "_", kCatalogues)) {
-        language_ = QFileInfo(game_.filePath()).baseName().section('_', 1);
         // Qt's own texts in the game's language only: a window half in one
         // language and half in another helps nobody.
-        (void)qt_.load("qtbase_" + language_, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        const QString language = QFileInfo(game_.filePath()).baseName().section('_', 1);
+        (void)qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
 }
 

@@ -25,14 +25,10 @@ public:
     void install();
     void remove();
 
-    // The language of the game's texts: "de", "fr", or "en" when none matched.
-    QString language() const { return language_; }
-
 private:
     QTranslator english_; // the English plural forms, under any other language
     QTranslator game_;
     QTranslator qt_;
-    QString language_ = "en";
 };
 
 } // namespace game
