@@ -189,13 +189,15 @@ TEST_P(InLanguage, ANetworkGameFitsAtEveryStageAndSpeaksTheStandardTexts)
         if (turn + 1 == volleys.size())
             break;
         ASSERT_TRUE(match.windowHasTheMove());
-        if (turn == 0)
+        if (turn == 0) {
             EXPECT_TEXTS_FIT(match.window(), "the user's move");
+        }
         const model::Cell target = nthCell(int(turn));
         match.player.driver.fireAt(target.x, target.y);
         ASSERT_TRUE(match.peer.receives(shotAt(target)));
-        if (turn == 0)
+        if (turn == 0) {
             EXPECT_TEXTS_FIT(match.window(), "waiting for the peer's answer");
+        }
         match.peer.send("Result:Miss");
         ASSERT_TRUE(eventually([&] { return !match.window().session().awaitingResult(); }));
         match.player.driver.finishShotAnimation();
