@@ -37,6 +37,26 @@ TEST(PeerText, ARichTextNameIsShownLiterally)
     EXPECT_EQ(match.ui.chatLog->toPlainText(), kRichName + " -> <i>hi</i>");
 }
 
+// The texts around a name or a chat line are patterns with placeholders: what the
+// peer sends is put in once, never read as a pattern itself.
+TEST(PeerText, PlaceholdersInANameOrAChatLineAreShownAsTyped)
+{
+    const QString name = "Rex %2 %1";
+    RawMatch match(Role::Server);
+    ASSERT_NO_FATAL_FAILURE(match.connect());
+    ASSERT_NO_FATAL_FAILURE(match.exchangeStatus());
+    ASSERT_NO_FATAL_FAILURE(match.exchangeNames("User:Anna", "User:" + name.toStdString()));
+    EXPECT_EQ(match.boxes(), QStringList{name + " has joined the game!"});
+
+    ASSERT_NO_FATAL_FAILURE(match.windowStarts());
+    match.peer.send(net::kInfoReady);
+    ASSERT_TRUE(eventually([&] { return match.ui.statusLine->text() == "It is " + name + "'s turn!"; }))
+        << match.ui.statusLine->text().toStdString();
+    match.peer.send("Message:%1 %2");
+    ASSERT_TRUE(eventually([&] { return !match.ui.chatLog->toPlainText().isEmpty(); }));
+    EXPECT_EQ(match.ui.chatLog->toPlainText(), name + " -> %1 %2");
+}
+
 // The real box: found while it is open, checked and closed. A second timer closes
 // whatever is open should the first miss it, so the test cannot hang.
 TEST(PeerText, TheRealMessageBoxShowsMarkupAsPlainText)
