@@ -1,7 +1,6 @@
-#include <QApplication>
-#include <QMessageBox>
 #include <QSettings>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "game/RememberedChoices.h"
 #include "game/StartOptions.h"
 #include "game/Translations.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayTransport.h"
 #include "platform/EventLoop.h"
@@ -23,7 +23,9 @@
 #include "platform/StartupTimeline.h"
 #include "platform/UserName.h"
 
-int main(int argc, char** argv)
+namespace {
+
+int play(int argc, char** argv)
 {
     platform::markStartup("main entered: libraries loaded");
     platform::sendFramesOverTheDisplayConnection();
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
         return exitCode;
     // The arguments were the game's: Qt gets none (it would take --name for itself).
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    platform::Application app(qtArgc, argv);
     translations.install();
     platform::markStartup("application: display connected");
 
@@ -51,7 +53,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Harrowtide: %s\n", qPrintable(problem));
 
     platform::Lifetime lifetime(platform::Lifetime::quitApplication);
-    platform::WidgetDialogs dialogs(nullptr, lifetime);
+    platform::WidgetDialogs dialogs;
     // The sounds come up after the first frame.
     platform::LateSoundPlayer waves([program = QCoreApplication::applicationDirPath()] {
         const QStringList sounds{"bang.wav", "miss.wav", "sunk.wav", "slap.wav"};
@@ -59,25 +61,34 @@ int main(int argc, char** argv)
                                              platform::soundDirectory(program, sounds.front()), sounds);
     });
     platform::ClockRandom random;
+    game::MainWindow window(
+        {.dialogs = dialogs, .sound = waves, .random = random, .lifetime = lifetime,
+         .userName = platform::loggedOnUserName, .remembered = &remembered});
+    platform::markStartup("window built");
+    dialogs.setParentWindow(&window);
+    window.show();
+    platform::markStartup("window shown");
+    platform::afterFirstFrame(window, [&waves] {
+        platform::markStartup("first frame on screen");
+        waves.load();
+        platform::markStartup("sound loaded");
+    });
+    window.begin(*options);
+    exitCode = app.exec();
+    platform::Socket::finishClosing();
+    return app.faulted() ? EXIT_FAILURE : exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A fault in the event loop is caught where Qt dispatches it (platform::Application);
+    // this one came before the loop ran.
     try {
-        game::MainWindow window(
-            {.dialogs = dialogs, .sound = waves, .random = random, .lifetime = lifetime,
-             .userName = platform::loggedOnUserName, .remembered = &remembered});
-        platform::markStartup("window built");
-        dialogs.setParentWindow(&window);
-        window.show();
-        platform::markStartup("window shown");
-        platform::afterFirstFrame(window, [&waves] {
-            platform::markStartup("first frame on screen");
-            waves.load();
-            platform::markStartup("sound loaded");
-        });
-        window.begin(*options);
-        exitCode = app.exec();
-        platform::Socket::finishClosing();
-        return exitCode;
-    } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, "Harrowtide", QString::fromUtf8(error.what()));
-        return 1;
+        return play(argc, argv);
+    } catch (const std::exception& fault) {
+        platform::Application::report(fault.what());
+        return EXIT_FAILURE;
     }
 }

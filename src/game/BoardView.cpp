@@ -1,5 +1,7 @@
 #include "game/BoardView.h"
 
+#include <cassert>
+
 #include "gfx/PictureSet.h"
 #include "gfx/ShipDrawing.h"
 #include "platform/Lifetime.h"
@@ -57,7 +59,9 @@ void BoardView::refresh()
 
 void BoardView::startBurning(model::Cell cell, std::int16_t burning, gfx::Sprite section)
 {
-    game_.fireSpots.take(cell.x, cell.y, burning, section);
+    const bool taken = game_.fireSpots.take(cell.x, cell.y, burning, section);
+    assert(taken && "no more burning cells than a fleet has");
+    (void)taken;
     fireTimer_->setEnabled(true);
 }
 

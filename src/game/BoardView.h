@@ -54,8 +54,7 @@ public:
     void markMiss(model::Cell cell);
     void refresh();
 
-    // Flames over a ship section; `burning` (1 to 3) picks the flames. Throws
-    // std::out_of_range when every burning cell is taken.
+    // Flames over a ship section; `burning` (1 to 3) picks the flames.
     void startBurning(model::Cell cell, std::int16_t burning, gfx::Sprite section);
     void explode(model::Cell cell, bool sinks);
     void splash(model::Cell cell);

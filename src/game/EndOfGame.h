@@ -8,12 +8,9 @@ namespace match {
 class Referee;
 }
 
-namespace platform {
-class Dialogs;
-}
-
 namespace game {
 
+class EventQueue;
 class ScoreBoard;
 class Screens;
 
@@ -23,15 +20,15 @@ class EndOfGame {
     Q_DECLARE_TR_FUNCTIONS(EndOfGame)
 
 public:
-    EndOfGame(match::Referee& referee, ScoreBoard& score, platform::Dialogs& dialogs, Screens& screens);
+    EndOfGame(match::Referee& referee, ScoreBoard& score, EventQueue& queue, Screens& screens);
 
-    // What follows the user's answer, if anything.
-    match::Events show(const match::event::GameOver& over);
+    // Its boxes among the game's events; another game follows a yes.
+    void show(const match::event::GameOver& over);
 
 private:
     match::Referee& referee_;
     ScoreBoard& score_;
-    platform::Dialogs& dialogs_;
+    EventQueue& queue_;
     Screens& screens_;
 };
 

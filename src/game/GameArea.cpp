@@ -228,6 +228,7 @@ void GameArea::endProgram()
     if (ending())
         return;
     services_.lifetime.endProgram(); // first, so that nothing below starts game logic again
+    presenter_->drop();
     ownBoard_->stop();
     opponentBoard_->stop();
     status_->stop();

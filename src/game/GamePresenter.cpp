@@ -1,6 +1,5 @@
 #include "game/GamePresenter.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "game/BoardKeys.h"
@@ -65,7 +64,8 @@ gfx::Sprite sectionUnder(const gfx::PictureSet& pictures, const match::Match& ga
 GamePresenter::GamePresenter(match::Referee& referee, Views views, Services& services, const gfx::PictureSet& pictures,
                              Screens& screens, QObject* parent)
     : QObject(parent), referee_(referee), views_(views), services_(services), pictures_(pictures), screens_(screens),
-      end_(referee, views.score, services.dialogs, screens)
+      queue_(services.dialogs, [this](const match::Event& event) { show(event); }),
+      end_(referee, views.score, queue_, screens)
 {
     connect(&views_.opponent, &BoardView::explosionEnded, this,
             [this](const gfx::ShotAnimation& explosion) { shotLanded(explosion.sinks); });
@@ -74,18 +74,12 @@ GamePresenter::GamePresenter(match::Referee& referee, Views views, Services& ser
 
 void GamePresenter::show(const match::Events& events)
 {
-    for (const match::Event& event : events) {
-        if (screens_.ending())
-            return;
-        try {
-            show(event);
-        } catch (const std::out_of_range&) {
-            // A burning-cell table already full: what was done stays done, and
-            // the game ends as the peer's broken message would end it.
-            show(referee_.peerBrokeTheGame());
-            return;
-        }
-    }
+    queue_.append(events);
+}
+
+void GamePresenter::drop()
+{
+    queue_.drop();
 }
 
 void GamePresenter::show(const match::Event& event)
@@ -109,15 +103,18 @@ void GamePresenter::show(const match::Event& event)
             p.views_.status.opponentsMove(p.opponentName(), move.news);
         }
         void operator()(const ShotAnswered& answer) { p.showShotAnswered(answer); }
-        void operator()(const ShipSunk&) { p.message(GamePresenter::tr("You sunk %1's ship").arg(p.opponentName())); }
-        void operator()(const Won&) { p.message(GamePresenter::tr("You have defeated %1\r\nGreat Job!").arg(p.opponentName())); }
-        void operator()(const ComputersTurn&) { p.show(p.referee_.computersTurn()); }
+        void operator()(const ShipSunk&) { p.queue_.message(GamePresenter::tr("You sunk %1's ship").arg(p.opponentName())); }
+        void operator()(const Won&)
+        {
+            p.queue_.message(GamePresenter::tr("You have defeated %1\r\nGreat Job!").arg(p.opponentName()));
+        }
+        void operator()(const ComputersTurn&) { p.queue_.showNext(p.referee_.computersTurn()); }
         void operator()(const OpponentFired& shot) { p.showOpponentFired(shot); }
         void operator()(const Lost& lost) { p.showLost(lost); }
         void operator()(const GameOver& over)
         {
             p.openFire(false);
-            p.show(p.end_.show(over));
+            p.end_.show(over);
         }
         void operator()(const Abandoned&) { p.screens_.endProgram(); }
         void operator()(const NewGame&) { p.screens_.showNewGame(); }
@@ -189,37 +186,46 @@ void GamePresenter::showLost(const match::event::Lost& lost)
 {
     for (const model::Ship& ship : lost.survivors)
         views_.opponent.drawShip(ship);
-    message(tr("You have been defeated by %1\r\nYou Suck!").arg(opponentName()));
+    queue_.message(tr("You have been defeated by %1\r\nYou Suck!").arg(opponentName()));
 }
 
 void GamePresenter::showNameWanted()
 {
-    const QString name = askName();
-    if (screens_.ending())
-        return;
+    if (const QString ahead = std::exchange(nameAhead_, {}); !ahead.isEmpty())
+        introduce(ahead);
+    else
+        askName();
+}
+
+void GamePresenter::askName()
+{
+    // Asked again until a name is given.
+    queue_.input(tr("Please enter your name:"), tr("Enter Name"), suggestedName(), [this](const QString& typed) {
+        if (typed.isEmpty())
+            askName();
+        else
+            introduce(typed);
+    });
+}
+
+QString GamePresenter::suggestedName() const
+{
+    const QString remembered = services_.remembered ? services_.remembered->playerName() : QString();
+    return remembered.isEmpty() ? QString::fromStdString(platform::fitUserName(services_.userName())) : remembered;
+}
+
+void GamePresenter::introduce(const QString& name)
+{
+    if (services_.remembered)
+        services_.remembered->rememberPlayerName(name);
     referee_.introduce(name.toStdU32String());
     screens_.leaveGameType();
 }
 
-QString GamePresenter::askName()
-{
-    QString name = std::exchange(nameAhead_, {});
-    const QString remembered = services_.remembered ? services_.remembered->playerName() : QString();
-    const QString suggested =
-        remembered.isEmpty() ? QString::fromStdString(platform::fitUserName(services_.userName())) : remembered;
-    while (name.isEmpty() && !screens_.ending())
-        name = services_.dialogs.input(tr("Please enter your name:"), tr("Enter Name"), suggested);
-    if (services_.remembered && !name.isEmpty())
-        services_.remembered->rememberPlayerName(name);
-    return name;
-}
-
 void GamePresenter::showPeerJoined(const QString& name)
 {
-    message(tr("%1 has joined the game!").arg(name));
-    if (screens_.ending())
-        return;
-    screens_.showPlacementBoard(); // ships placed before the name arrived stay on screen
+    // Ships placed before the name arrived stay on screen.
+    queue_.message(tr("%1 has joined the game!").arg(name), [this] { screens_.showPlacementBoard(); });
 }
 
 void GamePresenter::showCut()
@@ -238,8 +244,9 @@ void GamePresenter::showResumed()
 
 void GamePresenter::showPeerLeft()
 {
-    message(tr("%1 has quit his game!").arg(opponentName()));
-    screens_.endProgram();
+    // Over any box open: what the game still had to show is moot.
+    queue_.interrupt();
+    queue_.message(tr("%1 has quit his game!").arg(opponentName()), [this] { screens_.endProgram(); });
 }
 
 void GamePresenter::openFire(bool open)
@@ -268,11 +275,6 @@ void GamePresenter::sayShotAtUser(model::Cell cell, model::ShotOutcome outcome)
     views_.own.keys().cellChanged(cell);
     const int length = referee_.match().ownGrid().at(cell.x, cell.y) - 4; // a hit cell holds its ship's length + 4
     views_.announcer.say(shotAtUser(opponentName(), BoardKeys::cellName(cell), outcome, length));
-}
-
-void GamePresenter::message(const QString& text)
-{
-    services_.dialogs.message(text);
 }
 
 void GamePresenter::play(const char* waveFile)

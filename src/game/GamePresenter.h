@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "game/EndOfGame.h"
+#include "game/EventQueue.h"
 #include "match/Event.h"
 
 namespace gfx {
@@ -49,8 +50,10 @@ public:
     GamePresenter(match::Referee& referee, Views views, Services& services, const gfx::PictureSet& pictures,
                   Screens& screens, QObject* parent);
 
-    // In order; none once the program ends.
+    // In order, after those still waiting behind a box; none once the game has ended.
     void show(const match::Events& events);
+    // The game has ended: what waits is not shown, the box open goes.
+    void drop();
 
     // The user fires at a cell of the opponent's board, by mouse or keys.
     void fireAt(model::Cell cell);
@@ -67,6 +70,8 @@ private:
     void showOpponentFired(const match::event::OpponentFired& shot);
     void showLost(const match::event::Lost& lost);
     void showNameWanted();
+    void askName();
+    void introduce(const QString& name);
     void showPeerJoined(const QString& name);
     void shotLanded(bool sinks);
     // The opponent's board takes a shot, or lets the mouse through to its panel
@@ -76,8 +81,7 @@ private:
     void startBurning(model::Cell cell);
     void sayCellsChanged(model::Cell cell);
     void sayShotAtUser(model::Cell cell, model::ShotOutcome outcome);
-    QString askName();
-    void message(const QString& text);
+    QString suggestedName() const;
     void play(const char* waveFile);
     QString opponentName() const;
 
@@ -86,6 +90,7 @@ private:
     Services& services_;
     const gfx::PictureSet& pictures_;
     Screens& screens_;
+    EventQueue queue_;
     EndOfGame end_;
     QString nameAhead_;
 };

@@ -33,7 +33,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
       services_(withSounds(services, sounds_)),
       menus_(new Menus(*this, sounds_.on())),
       layout_(new QVBoxLayout(this)),
-      announcer_(new platform::Announcer(this))
+      announcer_(new platform::Announcer(this)),
+      question_(services_.dialogs)
 {
     setWindowTitle("Brovanti - Harrowtide");
     setWindowIcon(QPixmap::fromImage(gfx::PictureSet::shared().icon));
@@ -56,8 +57,10 @@ MainWindow::~MainWindow() = default;
 void MainWindow::makeGame()
 {
     game_ = new GameArea(services_, [this] {
-        if (!abandoning_)
-            services_.lifetime.endProgram();
+        if (abandoning_)
+            return;
+        question_.empty();
+        services_.lifetime.endProgram();
     }, this);
     layout_->addWidget(game_);
 }
@@ -85,13 +88,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::newGame()
 {
-    if (services_.lifetime.ending())
+    if (services_.lifetime.ending() || question_.open())
         return;
-    if (game_->begun() && (!services_.dialogs.ask(tr("Abandon this game?")) || services_.lifetime.ending()))
+    if (!game_->begun()) {
+        replaceGame();
         return;
+    }
+    question_.ask(tr("Abandon this game?"), [this](bool yes) {
+        if (yes)
+            replaceGame();
+    });
+}
+
+void MainWindow::replaceGame()
+{
     // The game ends as a closed window would end it, the goodbye to the peer
-    // included, but the program goes on. No code of it is running: the menu is
-    // out of reach while any of its boxes is open.
+    // included, but the program goes on; what it had still to show goes with it.
     abandoning_ = true;
     game_->end();
     abandoning_ = false;
@@ -116,7 +128,7 @@ void MainWindow::switchSounds(bool on)
 
 void MainWindow::showKeys()
 {
-    services_.dialogs.message(tr(
+    services_.dialogs.tell(tr(
         "Tab, Shift+Tab: the next or previous control\r\n"
         "Arrow keys: the next choice of a group; on a board, the cursor cell\r\n"
         "Space: presses a button\r\n"
@@ -130,7 +142,7 @@ void MainWindow::showKeys()
 
 void MainWindow::showAbout()
 {
-    services_.dialogs.message(
+    services_.dialogs.tell(
         tr("Harrowtide %1\r\nA naval battle game for one player against the computer, or two over the network."
            "\r\n\r\nFree software under the GNU General Public License, version 3 or later "
            "(GPL-3.0-or-later), with no warranty.")

@@ -6,6 +6,7 @@
 #include "game/StartOptions.h"
 #include "match/Match.h"
 #include "match/NetworkSession.h"
+#include "platform/BoxSlot.h"
 #include "platform/SoundSwitch.h"
 
 class QVBoxLayout;
@@ -41,6 +42,7 @@ protected:
 private:
     void makeGame();
     void newGame();
+    void replaceGame();
     void switchSounds(bool on);
     void showKeys();
     void showAbout();
@@ -51,6 +53,8 @@ private:
     QVBoxLayout* layout_;
     platform::Announcer* announcer_;
     GameArea* game_ = nullptr;
+    // New Game's question, which goes unanswered when the game ends meanwhile.
+    platform::BoxSlot question_;
     // A game ended by New Game ends only itself, not the program.
     bool abandoning_ = false;
 };

@@ -91,11 +91,11 @@ bool PlacementController::placeShip(int length, QPointF at)
     case match::Placement::NoneLeft:
         return false;
     case match::Placement::Invalid:
-        services_.dialogs.message(tr("Invalid position!"));
+        services_.dialogs.tell(tr("Invalid position!"));
         return false;
     case match::Placement::OutOfBounds:
         services_.sound.play("slap.wav");
-        services_.dialogs.message(tr("Out of bounds error"));
+        services_.dialogs.tell(tr("Out of bounds error"));
         return false;
     case match::Placement::Placed:
         break;

@@ -27,8 +27,10 @@ const FireSpot& FireSpots::entry(int n) const
     return const_cast<FireSpots*>(this)->entry(n);
 }
 
-void FireSpots::take(int x, int y, std::int16_t burning, Sprite section)
+bool FireSpots::take(int x, int y, std::int16_t burning, Sprite section)
 {
+    if (nextFireSpot > kEntries)
+        return false;
     FireSpot& spot = entry(nextFireSpot);
     spot.frame = 0;
     spot.burning = burning;
@@ -39,6 +41,7 @@ void FireSpots::take(int x, int y, std::int16_t burning, Sprite section)
         spot.backImageMask = section.mask;
     }
     ++nextFireSpot;
+    return true;
 }
 
 bool FireSpots::tick(platform::Surface& field, const PictureSet& pictures)

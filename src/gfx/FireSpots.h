@@ -32,9 +32,10 @@ public:
     FireSpot& entry(int n);
     const FireSpot& entry(int n) const;
 
-    // Takes the next free entry for (x, y); throws std::out_of_range when all are
-    // taken. Nothing is drawn until the next tick.
-    void take(int x, int y, std::int16_t burning, Sprite section);
+    // Takes the next free entry for (x, y); nothing is drawn until the next
+    // tick. A whole fleet's cells fill the table, so a cell beyond them is a
+    // fault of the caller's: it is refused, and false.
+    bool take(int x, int y, std::int16_t burning, Sprite section);
 
     std::int16_t nextFireSpot = 1;
 

@@ -1,17 +1,12 @@
 #include "platform/Dialogs.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <memory>
-
-#include "platform/Lifetime.h"
+#include <algorithm>
 
 namespace platform {
-
-WidgetDialogs::WidgetDialogs(QWidget* parent, const Lifetime& lifetime) : parent_(parent), lifetime_(lifetime) {}
-
 namespace {
 
 // The game's texts break lines with CR LF; a plain-text label wants LF alone.
@@ -20,53 +15,94 @@ QString shownText(QString text)
     return text.replace("\r\n", "\n");
 }
 
-// A box lives on, hidden, until the event loop that opened it goes on: a box
-// opened right behind it then never stands where it stood among the program's
-// windows. A screen reader that compares windows by place, role and title would
-// take the second for the first, still active, and read nothing of it.
-struct DeleteLater {
-    void operator()(QObject* box) const { box->deleteLater(); }
+// A box not answered yet goes when its holder lets go of it, and its answer
+// with it. Answered, it lives on hidden until the event loop goes on: a box
+// opened in its answer then never stands where it stood among the program's
+// windows. A screen reader that compares windows by place, role and title
+// would take the second for the first, still active, and read nothing of it.
+class WidgetBox final : public OpenBox {
+public:
+    WidgetBox(QDialog* box, QMetaObject::Connection answer) : box_(box), answer_(answer) {}
+    ~WidgetBox() override
+    {
+        if (!box_ || !QObject::disconnect(answer_))
+            return; // answered, and on its way out already
+        box_->hide();
+        box_->deleteLater();
+    }
+
+private:
+    QPointer<QDialog> box_;
+    QMetaObject::Connection answer_;
 };
-template <typename Box>
-using KeptBox = std::unique_ptr<Box, DeleteLater>;
+
+QMessageBox* messageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                        QWidget* parent)
+{
+    auto* box = new QMessageBox(icon, QGuiApplication::applicationDisplayName(), shownText(text), buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 
 } // namespace
 
-void WidgetDialogs::message(const QString& text)
+QWidget* WidgetDialogs::topmost()
 {
-    if (lifetime_.ending())
-        return;
-    const KeptBox<QMessageBox> box(new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                                                   shownText(text), QMessageBox::Ok, parent_));
-    box->setTextFormat(Qt::PlainText);
-    box->exec();
+    boxes_.erase(std::remove_if(boxes_.begin(), boxes_.end(), [](const QPointer<QDialog>& box) { return !box; }),
+                 boxes_.end());
+    for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box)
+        if ((*box)->isVisible())
+            return *box;
+    return window_;
 }
 
-bool WidgetDialogs::ask(const QString& text)
+Box WidgetDialogs::open(QDialog* box, std::function<void(int result)> answered)
 {
-    if (lifetime_.ending())
-        return false;
-    const KeptBox<QMessageBox> box(new QMessageBox(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                                                   shownText(text), QMessageBox::Yes | QMessageBox::No, parent_));
-    box->setTextFormat(Qt::PlainText);
+    boxes_.emplace_back(box);
+    const QMetaObject::Connection answer =
+        QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int result) {
+            box->deleteLater();
+            answered(result);
+        }, Qt::SingleShotConnection);
+    box->open(); // modal to the window below it, with no loop of its own
+    return std::make_unique<WidgetBox>(box, answer);
+}
+
+Box WidgetDialogs::message(const QString& text, std::function<void()> closed)
+{
+    return open(messageBox(QMessageBox::NoIcon, text, QMessageBox::Ok, topmost()),
+                [closed = std::move(closed)](int) { closed(); });
+}
+
+Box WidgetDialogs::ask(const QString& text, std::function<void(bool)> answered)
+{
+    QMessageBox* box = messageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, topmost());
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
-    return box->exec() == QMessageBox::Yes && !lifetime_.ending();
+    return open(box, [answered = std::move(answered)](int result) { answered(result == QMessageBox::Yes); });
 }
 
-QString WidgetDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
+Box WidgetDialogs::input(const QString& prompt, const QString& title, const QString& defaultText,
+                         std::function<void(const QString&)> answered)
 {
-    if (lifetime_.ending())
-        return {};
-    const KeptBox<QInputDialog> box(new QInputDialog(parent_));
+    auto* box = new QInputDialog(topmost());
     box->setWindowTitle(title);
     box->setLabelText(prompt);
     box->setTextValue(defaultText);
     for (QLabel* label : box->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    if (box->exec() != QDialog::Accepted)
-        return {};
-    return box->textValue();
+    return open(box, [box, answered = std::move(answered)](int result) {
+        answered(result == QDialog::Accepted ? box->textValue() : QString());
+    });
+}
+
+void WidgetDialogs::tell(const QString& text)
+{
+    // Nothing holds it: it stays until answered, or until the window goes.
+    QMessageBox* box = messageBox(QMessageBox::NoIcon, text, QMessageBox::Ok, topmost());
+    boxes_.emplace_back(box);
+    QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    box->open(); // modal to the window below it, with no loop of its own
 }
 
 } // namespace platform

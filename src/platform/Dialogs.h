@@ -1,37 +1,63 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
 
-class Lifetime;
+// A box on screen, answered or not yet. Letting go of it takes it away
+// unanswered: its answer never comes.
+class OpenBox {
+public:
+    virtual ~OpenBox() = default;
+};
+using Box = std::unique_ptr<OpenBox>;
 
-// Modal boxes. Texts are always shown as plain text: names and chat lines come
-// from the other player and must never be read as markup.
+// Boxes, modal to the window but with no event loop of their own: a call opens
+// its box and returns, and the answer comes later from the program's one event
+// loop (or at once, where a box is answered without being shown). What follows
+// a box runs in its answer. Texts are always shown as plain text: names and
+// chat lines come from the other player and must never be read as markup.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A message with an OK button only, under the program's own title.
-    virtual void message(const QString& text) = 0;
+    virtual Box message(const QString& text, std::function<void()> closed) = 0;
     // The typed text, or an empty text when cancelled.
-    virtual QString input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual Box input(const QString& prompt, const QString& title, const QString& defaultText,
+                      std::function<void(const QString&)> answered) = 0;
     // A question with Yes (the default) and No; closing the box is No.
-    virtual bool ask(const QString& text) = 0;
+    virtual Box ask(const QString& text, std::function<void(bool)> answered) = 0;
+    // A message that nothing waits for: it stays until the player closes it.
+    virtual void tell(const QString& text) = 0;
 };
 
+// The real boxes, each over the window, or over the box of ours still open
+// above it, as a box opened from within another's loop used to stand.
 class WidgetDialogs final : public Dialogs {
 public:
-    WidgetDialogs(QWidget* parent, const Lifetime& lifetime);
-    void setParentWindow(QWidget* parent) { parent_ = parent; }
-    void message(const QString& text) override;
-    QString input(const QString& prompt, const QString& title, const QString& defaultText) override;
-    bool ask(const QString& text) override;
+    explicit WidgetDialogs(QWidget* window = nullptr) : window_(window) {}
+    void setParentWindow(QWidget* window) { window_ = window; }
+
+    Box message(const QString& text, std::function<void()> closed) override;
+    Box input(const QString& prompt, const QString& title, const QString& defaultText,
+              std::function<void(const QString&)> answered) override;
+    Box ask(const QString& text, std::function<void(bool)> answered) override;
+    void tell(const QString& text) override;
 
 private:
-    QWidget* parent_;
-    const Lifetime& lifetime_;
+    QWidget* topmost();
+    Box open(QDialog* box, std::function<void(int result)> answered);
+
+    QWidget* window_;
+    // Our boxes in the order they opened; those gone are skipped.
+    std::vector<QPointer<QDialog>> boxes_;
 };
 
 } // namespace platform

@@ -71,7 +71,8 @@ TEST_F(Burning, AllTwentyBurningStopsWithoutRefreshOrSections)
     for (int n = 0; n < 20; ++n)
         spots.take(n % 10, n / 10, 3, section());
     EXPECT_EQ(spots.nextFireSpot, 21);
-    EXPECT_THROW(spots.take(5, 5, 1, section()), std::out_of_range);
+    EXPECT_FALSE(spots.take(5, 5, 1, section())) << "a twenty-first is refused";
+    EXPECT_EQ(spots.nextFireSpot, 21);
 
     const QImage shownBefore = field.shown();
     EXPECT_FALSE(spots.tick(field, pictures()));

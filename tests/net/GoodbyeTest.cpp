@@ -206,3 +206,101 @@ TEST_P(Goodbye, IsAQuitAtOnceAndBothEnd)
     EXPECT_LT(quitShownAfterMs, kPromptlyMs);
     std::printf("goodbye: %s: quit box after %d ms\n", row.name, quitShownAfterMs);
 }
+
+namespace {
+
+// The stayer's boxes stay open as a player leaves them, while the other side
+// leaves: one box open with the game going on beneath it, or the last ship's
+// box open with two more waiting behind it (the victory and the question).
+enum class Open { ABox, ABoxAndTwoWaiting };
+
+struct HeldRow : NamedCase {
+    Open open;
+    Ending ending;
+    Leaver leaver;
+};
+
+class GoodbyeBehindBoxes : public ::testing::TestWithParam<HeldRow>, protected PairThroughAPath {
+protected:
+    GoodbyeBehindBoxes() : PairThroughAPath(kWire) {}
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(join());
+        server.driver.placeFleet();
+        client.driver.placeFleet();
+    }
+
+    Player& leaver() { return GetParam().leaver == Leaver::Server ? server : client; }
+    Player& stayer() { return GetParam().leaver == Leaver::Server ? client : server; }
+};
+
+std::vector<HeldRow> heldRows()
+{
+    std::vector<HeldRow> all;
+    static std::deque<std::string> names; // the rows point into it
+    for (const Open open : {Open::ABox, Open::ABoxAndTwoWaiting})
+        for (const Ending ending : {Ending::WindowClosed, Ending::NewGame})
+            for (const Leaver leaver : {Leaver::Server, Leaver::Client}) {
+                names.push_back(std::string(open == Open::ABox ? "ABoxOpen" : "ABoxOpenTwoWaiting") +
+                                (ending == Ending::NewGame ? "_NewGame" : "_WindowClosed") +
+                                (leaver == Leaver::Server ? "_ServerLeaves" : "_ClientLeaves"));
+                all.push_back({{names.back().c_str()}, open, ending, leaver});
+            }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(TheStayerWins, GoodbyeBehindBoxes, ::testing::ValuesIn(heldRows()), caseName);
+
+} // namespace
+
+TEST_P(GoodbyeBehindBoxes, IsShownOverTheOpenBoxAndWhatWaitedIsNot)
+{
+    const HeldRow& row = GetParam();
+    Player& winner = stayer();
+    Player& loser = leaver();
+    loser.start();
+    ASSERT_TRUE(eventually([&] { return winner.window.match().opponentsMove(); }));
+    winner.start();
+    ASSERT_TRUE(eventually([&] { return winner.ui.opponentBoardTakesShots(); }));
+
+    // The winner plays to the shot that opens its box: the first sinking, or the
+    // last; the loser only ever misses.
+    const std::vector<model::Cell> targets = shipCells(loser.window);
+    const std::vector<model::Cell> misses = waterCells(winner.window);
+    winner.fakes.dialogs.holdBoxes = row.open == Open::ABox;
+    for (std::size_t turn = 0; turn < targets.size(); ++turn) {
+        if (turn + 1 == targets.size())
+            winner.fakes.dialogs.holdBoxes = true;
+        winner.driver.fireAt(targets[turn].x, targets[turn].y);
+        ASSERT_TRUE(eventually([&] { return !winner.window.session().awaitingResult(); }));
+        winner.driver.finishShotAnimation();
+        if (!winner.fakes.dialogs.openBoxes().isEmpty())
+            break;
+        ASSERT_NO_FATAL_FAILURE(fire(loser, winner, misses[turn]));
+    }
+    ASSERT_EQ(winner.fakes.dialogs.openBoxes(), QStringList{"You sunk " + opponentName(winner.window) + "'s ship"});
+    const qsizetype shownBefore = winner.fakes.dialogs.messages.size();
+
+    QElapsedTimer leftAt;
+    leftAt.start();
+    if (row.ending == Ending::WindowClosed) {
+        loser.window.close();
+    } else {
+        loser.fakes.dialogs.replies.push_back(true); // abandon this game
+        loser.window.findChild<QAction*>("newGameAction")->trigger();
+    }
+    const QString quit = opponentName(winner.window) + kQuitSuffix;
+    ASSERT_TRUE(eventually([&] { return winner.fakes.dialogs.openBoxes().size() == 2; }, kPromptlyMs))
+        << "the quit box over the open one";
+    EXPECT_EQ(winner.fakes.dialogs.openBoxes().back(), quit);
+    std::printf("goodbye behind boxes: %s: quit box after %d ms\n", row.name, int(leftAt.elapsed()));
+
+    winner.fakes.dialogs.answerNewest();
+    EXPECT_TRUE(winner.ended());
+    EXPECT_EQ(winner.fakes.dialogs.messages.size(), shownBefore + 1) << "nothing that waited was shown";
+    EXPECT_TRUE(winner.ui.connectionLostLine->isHidden()) << "a goodbye is not a cut";
+    winner.fakes.dialogs.answerNewest(); // the box below: the game is over
+    EXPECT_EQ(winner.fakes.dialogs.messages.size(), shownBefore + 1);
+    EXPECT_EQ(loser.ended(), row.ending == Ending::WindowClosed);
+}

@@ -4,12 +4,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "RawMatch.h"
 #include "platform/Dialogs.h"
-#include "platform/Lifetime.h"
 
 using namespace testing_support;
 
@@ -57,43 +55,26 @@ TEST(PeerText, PlaceholdersInANameOrAChatLineAreShownAsTyped)
     EXPECT_EQ(match.ui.chatLog->toPlainText(), name + " -> %1 %2");
 }
 
-// The real box: found while it is open, checked and closed. A second timer closes
-// whatever is open should the first miss it, so the test cannot hang.
+// The real box: open as the call returns, checked and answered.
 TEST(PeerText, TheRealMessageBoxShowsMarkupAsPlainText)
 {
-    platform::Lifetime lifetime([] {});
-    platform::WidgetDialogs dialogs(nullptr, lifetime);
+    platform::WidgetDialogs dialogs;
     const QString text = kRichName + " has joined the game!";
+    bool closed = false;
+    const platform::Box open = dialogs.message(text, [&] { closed = true; });
 
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
     QString shownText;
     Qt::TextFormat shownFormat = Qt::AutoText;
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        seen = true;
-        for (QLabel* label : box->findChildren<QLabel*>())
-            if (label->text() == text) {
-                shownText = label->text();
-                shownFormat = label->textFormat();
-            }
-        box->accept();
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* open = QApplication::activeModalWidget())
-            open->close();
-    });
-    poll.start();
-    watchdog.start(3000);
-    dialogs.message(text);
+    for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->text() == text) {
+            shownText = label->text();
+            shownFormat = label->textFormat();
+        }
+    box->accept();
 
-    ASSERT_TRUE(seen);
+    EXPECT_TRUE(closed);
     EXPECT_EQ(shownText, text);
     EXPECT_EQ(shownFormat, Qt::PlainText);
 }

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     platform::Lifetime lifetime(platform::Lifetime::quitApplication);
-    platform::WidgetDialogs dialogs(nullptr, lifetime);
+    platform::WidgetDialogs dialogs;
     Silence silence;
     game::Services services{dialogs, silence, fixedRandom, lifetime, platform::loggedOnUserName};
     if (!options->positional.isEmpty())
