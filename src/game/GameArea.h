@@ -82,7 +82,7 @@ private:
     void leaveGameType() override;
     void showNewGame() override;
     void endProgram() override;
-    bool ending() const override;
+    bool ending() const;
 
     platform::Lifetime lifetime_;
     Services services_;

@@ -19,7 +19,6 @@ public:
     virtual void showNewGame() = 0;
     // Ends the program: nothing of the game runs after this.
     virtual void endProgram() = 0;
-    virtual bool ending() const = 0;
 };
 
 } // namespace game

@@ -16,8 +16,6 @@ void Lifetime::endProgram()
 
 void Lifetime::quitApplication()
 {
-    // Every running exec(), the boxes' nested loops included, returns; a box
-    // opened after this returns at once.
     QCoreApplication::exit(0);
 }
 

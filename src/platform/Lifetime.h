@@ -4,9 +4,8 @@
 
 namespace platform {
 
-// The one way to end the program. Once ended, no further game logic may run:
-// handlers check ending() after every modal box, because the box's own event
-// loop keeps delivering timer and socket events until it returns.
+// The one way to end the program (or a game: each has a lifetime of its own).
+// Once ended, its timers and views start nothing again.
 class Lifetime {
 public:
     explicit Lifetime(std::function<void()> quit);
@@ -14,7 +13,7 @@ public:
     void endProgram();
     bool ending() const { return ending_; }
 
-    // Leaves the application's event loops (the real program's quit).
+    // Leaves the application's event loop (the real program's quit).
     static void quitApplication();
 
 private:
