@@ -30,9 +30,9 @@ std::string_view view(const QByteArray& bytes)
 
 } // namespace
 
-PeerConnection::PeerConnection(match::NetworkSession& session, const platform::Lifetime& lifetime, Clock clock,
-                               QObject* parent)
-    : QObject(parent), session_(session), lifetime_(lifetime), now_(std::move(clock)), socket_(new platform::Socket(this))
+PeerConnection::PeerConnection(platform::Socket& socket, match::NetworkSession& session,
+                               const platform::Lifetime& lifetime, Clock clock, QObject* parent)
+    : QObject(parent), session_(session), lifetime_(lifetime), now_(std::move(clock)), socket_(&socket)
 {
     setObjectName("connection");
     attach(socket_);
@@ -59,9 +59,11 @@ bool PeerConnection::ending() const
     return lifetime_.ending();
 }
 
-void PeerConnection::send(const std::string& bytes, net::Pacing pacing)
+net::Link::Write PeerConnection::writingTo(platform::Socket& socket)
 {
-    socket_->sendData(QByteArray(bytes.data(), qsizetype(bytes.size())), pacing == net::Pacing::Spaced);
+    return [&socket](std::string bytes, net::Pacing pacing) {
+        socket.sendData(QByteArray::fromStdString(bytes), pacing == net::Pacing::Spaced);
+    };
 }
 
 bool PeerConnection::listen(quint16 port)

@@ -35,10 +35,12 @@ class PeerConnection : public QObject {
 public:
     using Clock = std::function<std::chrono::milliseconds()>;
 
-    PeerConnection(match::NetworkSession& session, const platform::Lifetime& lifetime, Clock clock, QObject* parent);
+    PeerConnection(platform::Socket& socket, match::NetworkSession& session, const platform::Lifetime& lifetime,
+                   Clock clock, QObject* parent);
 
-    // What the session sends.
-    void send(const std::string& bytes, net::Pacing pacing);
+    // What the session writes goes out on this socket. Made before the session,
+    // so that nothing it writes can come before there is a socket to take it.
+    static net::Link::Write writingTo(platform::Socket& socket);
 
     // False when the port cannot be taken; errorString() says why.
     bool listen(quint16 port);
