@@ -18,10 +18,6 @@ namespace {
 constexpr platform::Door::Limits kDoorLimits{
     .patienceMs = 5000, .requestBytes = 128, .callers = 64, .endOfMessage = net::kEndOfMessage};
 
-// How long a client leaving while cut waits for its last knock to be taken, and
-// again for its goodbye to leave.
-constexpr int kFarewellWaitMs = 1000;
-
 std::string_view view(const QByteArray& bytes)
 {
     return {bytes.constData(), std::size_t(bytes.size())};
@@ -166,7 +162,7 @@ void PeerConnection::carryOut(const match::ConnectionAction& action)
         void operator()(const Farewell& farewell) const
         {
             platform::Socket::sendOnce(QString::fromStdString(farewell.host), farewell.port,
-                                       QByteArray::fromStdString(farewell.bytes), kFarewellWaitMs);
+                                       QByteArray::fromStdString(farewell.bytes));
         }
     };
     std::visit(Doer{*this}, action);
