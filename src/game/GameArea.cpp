@@ -36,6 +36,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Lifetime.h"
 #include "platform/OutlineShape.h"
+#include "platform/Socket.h"
 #include "platform/Surface.h"
 
 namespace game {
@@ -65,8 +66,8 @@ GameArea::GameArea(Services services, std::function<void()> endProgram, QWidget*
       lifetime_(std::move(endProgram)),
       services_(withLifetime(services, lifetime_)),
       ui(std::make_unique<Controls>()),
-      referee_(services_.random, services_.wire,
-               [this](std::string bytes, net::Pacing pacing) { connection_->send(bytes, pacing); })
+      socket_(new platform::Socket(this)),
+      referee_(services_.random, services_.wire, PeerConnection::writingTo(*socket_))
 {
     setObjectName("clientArea");
     setFixedSize(kClientWidth, kClientHeight);
@@ -130,7 +131,7 @@ void GameArea::buildControls()
     // The pictures the controls hold.
     ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
 
-    connection_ = new PeerConnection(referee_.session(), services_.lifetime, services_.clock, this);
+    connection_ = new PeerConnection(*socket_, referee_.connection(), services_.lifetime, services_.clock, this);
     outline_ = std::make_unique<PlacementOutline>(*ui->placementOutline);
     announcer_ = new platform::Announcer(this);
     auto* cue = new KeyboardCue(*this, {ui->ownBoard, ui->opponentBoard});
@@ -179,8 +180,11 @@ void GameArea::connectEvents()
                     keys->placeCursor({int(at.x()) / gfx::kCellPixels, int(at.y()) / gfx::kCellPixels});
                 });
     }
-    connect(connection_, &PeerConnection::reacted, this,
-            [this](const match::Reaction& reaction) { presenter_->show(referee_.react(reaction)); });
+    connect(connection_, &PeerConnection::arrived, this, [this] {
+        // One message at a time: each is shown before the next is taken.
+        while (const auto events = referee_.take(services_.clock()))
+            presenter_->show(*events);
+    });
     connect(connection_, &PeerConnection::peerLeft, presenter_, &GamePresenter::showPeerLeft);
     connect(connection_, &PeerConnection::cut, presenter_, &GamePresenter::showCut);
     connect(connection_, &PeerConnection::cutTimeLeft, cutNotice_, &CutNotice::showTimeLeft);

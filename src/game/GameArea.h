@@ -13,7 +13,8 @@
 
 namespace platform {
 class Announcer;
-}
+class Socket;
+} // namespace platform
 
 namespace game {
 
@@ -88,6 +89,8 @@ private:
     Services services_;
     const gfx::PictureSet& pictures_ = gfx::PictureSet::shared();
     std::unique_ptr<Controls> ui;
+    // Before the referee: its session writes to it.
+    platform::Socket* const socket_;
     match::Referee referee_;
 
     PeerConnection* connection_ = nullptr;

@@ -230,14 +230,12 @@ void GamePresenter::showPeerJoined(const QString& name)
 
 void GamePresenter::showCut()
 {
-    referee_.connectionCut();
     openFire(false);
     views_.cutNotice.show(opponentName(), int(referee_.session().settings().resumeLimit.count() / 1000));
 }
 
 void GamePresenter::showResumed()
 {
-    referee_.connectionResumed();
     views_.cutNotice.hide(opponentName());
     openFire(referee_.mayFire());
 }

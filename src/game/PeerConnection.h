@@ -6,13 +6,16 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
-#include <optional>
-#include <string>
+#include <utility>
 
-#include "match/NetworkSession.h"
-#include "match/Reaction.h"
+#include "match/ConnectionAction.h"
+#include "net/Link.h"
 
 class QTcpSocket;
+
+namespace match {
+class ConnectionRules;
+}
 
 namespace platform {
 class Door;
@@ -22,23 +25,22 @@ class Socket;
 
 namespace game {
 
-// The connection to the other program: the socket, listening or knocking, every
-// byte that arrives handed to the network session and each message it makes of
-// them reported in order, the heartbeat out and the watch on the peer's silence.
-// Between two framing programs a connection that breaks without a goodbye is cut,
-// not gone: the client knocks again and again, the server keeps a door open for
-// the same game only, and the session resends what the other side missed; after
-// the wire's resume limit the peer is gone after all. It shows nothing: the
-// window shows what it reports.
+// The sockets of the connection to the other program, and one timer. What they
+// report goes to the connection's rules (match::ConnectionRules), which decide;
+// this carries out what they say: it knocks, closes, opens the door for the same
+// game's return, takes a returning caller's socket over, and tells the window.
+// It shows nothing: the window shows what it reports.
 class PeerConnection : public QObject {
     Q_OBJECT
 public:
     using Clock = std::function<std::chrono::milliseconds()>;
 
-    PeerConnection(match::NetworkSession& session, const platform::Lifetime& lifetime, Clock clock, QObject* parent);
+    PeerConnection(platform::Socket& socket, match::ConnectionRules& rules, const platform::Lifetime& lifetime,
+                   Clock clock, QObject* parent);
 
-    // What the session sends.
-    void send(const std::string& bytes, net::Pacing pacing);
+    // What the session writes goes out on this socket. Made before the session,
+    // so that nothing it writes can come before there is a socket to take it.
+    static net::Link::Write writingTo(platform::Socket& socket);
 
     // False when the port cannot be taken; errorString() says why.
     bool listen(quint16 port);
@@ -54,9 +56,11 @@ public:
 signals:
     void connected(); // the server has taken our knock
     void failed(const QString& reason);
-    // One message of the peer's, as the session took it. A handler may open a box:
-    // messages that come meanwhile wait, and are reported after it in their order.
-    void reacted(const match::Reaction& reaction);
+    // Messages of the peer's may wait: the window takes them now, one after
+    // another (match::Referee::take), showing each before it takes the next. A
+    // handler may open a box: what comes meanwhile is taken in the same round,
+    // after it, in order; only a goodbye is told at once.
+    void arrived();
     // The peer closed the connection, said goodbye, or fell silent or stayed cut
     // too long; reported once.
     void peerLeft();
@@ -78,47 +82,35 @@ private:
         };
     }
 
-    void attach(platform::Socket* socket);
-    void onFailed(const QString& reason);
+    // The window hears nothing once the program ends; the sockets still close.
+    template <typename... Params, typename... Args>
+    void tell(void (PeerConnection::*signal)(Params...), Args&&... args)
+    {
+        if (!ending())
+            (this->*signal)(std::forward<Args>(args)...);
+    }
+
+    void onFailed();
     void onConnectionRequest(qintptr requestId);
     void onConnected();
     void onClosed();
     void onPeerBytes();
-    void takeBytes(const QByteArray& data);
-    void handleIncoming();
-    void watchPeer();
-    void checkOnPeer();
-    void reportPeerLeft();
-    bool ending() const;
-
-    // The cut and its resume.
-    void startCut();
-    void tickCut();
-    void knockLater();
-    void knockAgain();
-    void checkResumed();
-    void openDoor();
+    void onWake();
     void onReturn(QTcpSocket* caller, const QByteArray& request, const QByteArray& rest);
 
-    match::NetworkSession& session_;
+    void carryOut(const match::ConnectionActions& actions);
+    void carryOut(const match::ConnectionAction& action);
+    void deliver();
+    void openDoor(quint16 port);
+    void wakeWhenDue();
+    bool ending() const;
+
+    platform::Socket& socket_;
+    match::ConnectionRules& rules_;
     const platform::Lifetime& lifetime_;
     Clock now_;
-    platform::Socket* socket_;
-    // Free text from a peer that does not frame is delivered after this much quiet.
-    QTimer deliveryTimer_;
-    // Heartbeats out, and silence in, once the connection is made.
-    QTimer peerWatch_;
-    bool handlingIncoming_ = false;
-    bool peerLeft_ = false;
-
-    // Where the client knocks again.
-    QString host_;
-    quint16 port_ = 0;
-    // Set while the connection is cut: since when.
-    std::optional<std::chrono::milliseconds> cutSince_;
-    QTimer cutClock_;
-    QTimer knockTimer_;
-    int knocks_ = 0;
+    // Wakes the rules when they said something is due.
+    QTimer wake_;
     // Server: a listener for the same game's return.
     platform::Door* door_ = nullptr;
 };

@@ -32,7 +32,7 @@ Events Referee::start()
 
 bool Referee::mayFire() const
 {
-    if (cut_ || game_.over || game_.landing || game_.computersTurn)
+    if (connection_.isCut() || connection_.peerLeft() || game_.over || game_.landing || game_.computersTurn)
         return false;
     if (mode() == Mode::SinglePlayer)
         return match_.yourMove();
@@ -174,6 +174,14 @@ Events Referee::newGame()
         session_.newGame();
     }
     return {event::NewGame{}};
+}
+
+std::optional<Events> Referee::take(net::Link::Clock now)
+{
+    const std::optional<Reaction> reaction = connection_.next(now);
+    if (!reaction)
+        return std::nullopt;
+    return react(*reaction);
 }
 
 Events Referee::react(const Reaction& reaction)

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "match/ConnectionRules.h"
 #include "match/Event.h"
 #include "match/Match.h"
 #include "match/NetworkSession.h"
@@ -16,9 +17,9 @@ namespace match {
 
 // Decides everything of a game, in both modes: whose move it is (the computer's
 // once the user's shot has been shown), whether a shot may be fired now, won
-// and lost, what comes after a game and the next one. Owns the game in progress
-// and the network session that plays on it. The window asks and forwards; each
-// answer is the events it shows, in order.
+// and lost, what comes after a game and the next one. Owns the game in progress,
+// the network session that plays on it and the rules of its connection. The
+// window asks and forwards; each answer is the events it shows, in order.
 class Referee {
 public:
     Referee(platform::Random& random, net::LinkSettings wire, net::Link::Write write);
@@ -27,6 +28,7 @@ public:
     Mode mode() const { return match_.mode(); }
     NetworkSession& session() { return session_; }
     const NetworkSession& session() const { return session_; }
+    ConnectionRules& connection() { return connection_; }
     const std::u32string& opponentName() const { return match_.opponentName(); }
 
     // Before a game: the kind chosen, and a game against the computer begun.
@@ -51,15 +53,14 @@ public:
     // The user wants another game after this one.
     Events playAgain();
 
-    // The peer's side: a message, as the session took it, and what the window
+    // The peer's side: the next of its messages that wait, none when none does,
+    // each taken against the state the one before it left; and what the window
     // could not show of one (the game then ends as a defeat would).
-    Events react(const Reaction& reaction);
+    std::optional<Events> take(net::Link::Clock now);
     Events peerBrokeTheGame() { return defeat({}); }
-    // The connection is cut and resumed: nothing may be fired meanwhile.
-    void connectionCut() { cut_ = true; }
-    void connectionResumed() { cut_ = false; }
 
 private:
+    Events react(const Reaction& reaction);
     Event turn() const;
     Events answered(model::Cell cell, model::ShotOutcome outcome);
     Events defeat(std::vector<model::Ship> survivors);
@@ -69,7 +70,7 @@ private:
     platform::Random& random_;
     Match match_;
     NetworkSession session_;
-    bool cut_ = false;
+    ConnectionRules connection_{session_};
     // What the referee knows of one game beyond the match, made afresh for each.
     struct GameFlags {
         std::optional<model::ShotOutcome> landing; // the user's shot at the computer, until shown

@@ -31,11 +31,19 @@ void keepAlive(QTcpSocket* socket)
 #endif
 }
 
-// Connections we have closed on our side that still take what the peer sends.
+// Connections we have closed on our side that still take what the peer sends,
+// and farewells on their way.
 std::vector<QPointer<QTcpSocket>>& lingering()
 {
     static std::vector<QPointer<QTcpSocket>> sockets;
     return sockets;
+}
+
+void keepUntilClosed(QTcpSocket* socket)
+{
+    std::erase_if(lingering(), [](const QPointer<QTcpSocket>& kept) { return kept.isNull(); });
+    if (std::find(lingering().begin(), lingering().end(), socket) == lingering().end())
+        lingering().emplace_back(socket);
 }
 
 // Our side of the connection ends; the peer's may still carry what it wrote
@@ -59,8 +67,7 @@ void closeLingering(QTcpSocket* closing)
         closing->disconnectFromHost();
         closing->deleteLater();
     });
-    std::erase_if(lingering(), [](const QPointer<QTcpSocket>& socket) { return socket.isNull(); });
-    lingering().emplace_back(closing);
+    keepUntilClosed(closing);
 }
 
 } // namespace
@@ -258,7 +265,8 @@ void Socket::flushAndClose()
 
 void Socket::finishClosing()
 {
-    const QDeadlineTimer deadline(kLingerMs);
+    // Each connection gives up by itself in time; this only bounds the wait.
+    const QDeadlineTimer deadline(kFarewellConnectMs + kLingerMs);
     auto open = [] {
         return std::any_of(lingering().begin(), lingering().end(),
                            [](const QPointer<QTcpSocket>& socket) { return !socket.isNull(); });
@@ -268,15 +276,33 @@ void Socket::finishClosing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Socket::sendOnce(const QString& host, quint16 port, const QByteArray& bytes, int waitMs)
+void Socket::sendOnce(const QString& host, quint16 port, const QByteArray& bytes)
 {
-    QTcpSocket socket;
-    socket.connectToHost(host, port);
-    if (!socket.waitForConnected(waitMs))
-        return;
-    socket.write(bytes);
-    socket.waitForBytesWritten(waitMs);
-    socket.disconnectFromHost();
+    auto* farewell = new QTcpSocket(QCoreApplication::instance());
+    keepUntilClosed(farewell);
+    const auto giveUp = [farewell] {
+        farewell->abort();
+        farewell->deleteLater();
+    };
+    QObject::connect(farewell, &QTcpSocket::errorOccurred, farewell, giveUp);
+    QTimer::singleShot(kFarewellConnectMs, farewell, [farewell, giveUp] {
+        if (farewell->state() == QAbstractSocket::HostLookupState ||
+            farewell->state() == QAbstractSocket::ConnectingState)
+            giveUp();
+    });
+    QObject::connect(farewell, &QTcpSocket::connected, farewell, [farewell, bytes] {
+        farewell->write(bytes);
+        farewell->flush();
+        if (farewell->bytesToWrite() == 0) {
+            closeLingering(farewell);
+            return;
+        }
+        QObject::connect(farewell, &QTcpSocket::bytesWritten, farewell, [farewell] {
+            if (farewell->bytesToWrite() == 0)
+                closeLingering(farewell);
+        });
+    });
+    farewell->connectToHost(host, port);
 }
 
 QString Socket::localIP() const

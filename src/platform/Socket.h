@@ -61,13 +61,16 @@ public:
     // at once, the peer's once it closes too or after kLingerMs.
     void flushAndClose();
     static constexpr int kLingerMs = 1000;
-    // For a program whose event loop has ended: waits, at most kLingerMs, until
-    // the connections closed on our side are closed by the peer too.
+    // Connects on a connection of its own, writes the bytes and closes as
+    // flushAndClose does, without waiting: the connection goes on by itself, and
+    // gives up if it is not made within kFarewellConnectMs. For a program that is
+    // ending: finishClosing() waits for it.
+    static void sendOnce(const QString& host, quint16 port, const QByteArray& bytes);
+    static constexpr int kFarewellConnectMs = 1000;
+    // For a program whose event loop has ended: waits until the connections closed
+    // on our side are closed by the peer too (at most kLingerMs each), and the
+    // farewells sent.
     static void finishClosing();
-    // Connects, writes the bytes and closes, waiting at most the time given for
-    // the connection and as long again for the bytes to leave: for a program
-    // that is ending and has no event loop left to wait in.
-    static void sendOnce(const QString& host, quint16 port, const QByteArray& bytes, int waitMs);
 
     bool isConnected() const;
     QString localIP() const;

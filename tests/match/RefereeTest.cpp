@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "FleetLayout.h"
 #include "match/Referee.h"
 #include "platform/Random.h"
-#include "support/Fleet.h"
 
 namespace {
 
 using namespace match::event;
+using testing_support::placeFleet;
 using match::AfterGame;
 using match::Event;
 using match::Events;
@@ -36,12 +37,6 @@ template <typename... Kinds>
 std::vector<std::size_t> kindsOf()
 {
     return {Event(Kinds{}).index()...};
-}
-
-void placeFleet(match::Referee& referee)
-{
-    for (const testing_support::Placement& ship : testing_support::kFleet)
-        ASSERT_EQ(referee.placeShip({ship.x, ship.y}, ship.direction, ship.length), match::Placement::Placed);
 }
 
 class AgainstTheComputer : public ::testing::Test {
@@ -167,10 +162,8 @@ protected:
         to.referee.session().take(std::exchange(from.written, {}), now);
         now += std::chrono::milliseconds(1000); // past any quiet delivery of free text
         Events events;
-        while (auto reaction = to.referee.session().next(now)) {
-            const Events more = to.referee.react(*reaction);
-            events.insert(events.end(), more.begin(), more.end());
-        }
+        while (const auto more = to.referee.take(now))
+            events.insert(events.end(), more->begin(), more->end());
         return events;
     }
 
