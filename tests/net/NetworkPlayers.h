@@ -15,6 +15,7 @@
 
 #include "game/WindowDriver.h"
 #include "support/FakeServices.h"
+#include "support/GridCells.h"
 
 namespace testing_support {
 
@@ -113,17 +114,8 @@ inline void fire(Player& shooter, Player& target, model::Cell cell)
 }
 
 // The cells of a window's own board that hold a ship, or water.
-inline std::vector<model::Cell> ownCells(const game::MainWindow& window, bool ships)
-{
-    std::vector<model::Cell> cells;
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            if ((window.match().ownGrid().at(x, y) > 0) == ships)
-                cells.push_back({x, y});
-    return cells;
-}
-inline std::vector<model::Cell> shipCells(const game::MainWindow& window) { return ownCells(window, true); }
-inline std::vector<model::Cell> waterCells(const game::MainWindow& window) { return ownCells(window, false); }
+inline std::vector<model::Cell> shipCells(const game::MainWindow& window) { return shipCells(window.match().ownGrid()); }
+inline std::vector<model::Cell> waterCells(const game::MainWindow& window) { return waterCells(window.match().ownGrid()); }
 
 // `loser` ready first, then `winner`, who sinks the other's fleet, which only
 // ever hits water. The side ready second fires first in a first game; the loser

@@ -146,7 +146,7 @@ TEST_P(InLanguage, ASinglePlayerGameFitsAtEveryStageAndEndsInTheLanguage)
     EXPECT_TEXTS_FIT(window, "play, the user's move");
 
     fakes.dialogs.replies = {true};
-    for (const model::Cell& cell : driver.computerCells(true)) {
+    for (const model::Cell& cell : shipCells(window.match().computerGrid())) {
         driver.fireAt(cell.x, cell.y);
         driver.finishShotAnimation();
     }
