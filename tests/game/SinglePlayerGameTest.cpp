@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "WindowDriver.h"
+#include "GameWindowTest.h"
 #include "gfx/PictureSet.h"
 #include "model/Rules.h"
 #include "platform/Blit.h"
 #include "platform/OutlineShape.h"
-#include "support/FakeServices.h"
 #include "support/GridCells.h"
 
 namespace {
@@ -18,7 +17,7 @@ namespace {
 using testing_support::shipCells;
 using testing_support::waterCells;
 
-class SinglePlayerGame : public ::testing::Test {
+class SinglePlayerGame : public testing_support::GameWindowTest {
 protected:
     void SetUp() override
     {
@@ -45,10 +44,6 @@ protected:
         return known;
     }
 
-    testing_support::FakeServices fakes;
-    game::MainWindow window{fakes.services()};
-    testing_support::WindowDriver driver{window};
-    const testing_support::WindowWidgets& ui = driver.ui;
     const gfx::PictureSet& pictures = gfx::PictureSet::shared();
 };
 

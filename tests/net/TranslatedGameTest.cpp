@@ -122,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(kLanguages),
 // panel with each choice, placement, play, and the score of the game before.
 TEST_P(InLanguage, ASinglePlayerGameFitsAtEveryStageAndEndsInTheLanguage)
 {
-    FakeServices fakes;
-    fakes.port = freePort();
-    game::MainWindow window(fakes.services());
-    WindowDriver driver(window);
+    GameWindow single{onAFreePort};
+    FakeServices& fakes = single.fakes;
+    game::MainWindow& window = single.window;
+    WindowDriver& driver = single.driver;
     window.show();
     EXPECT_TEXTS_FIT(window, "game type");
     EXPECT_TRUE(gfx::BeginFace(gfx::PictureSet::shared().beginFace, driver.ui.beginButton->font())
