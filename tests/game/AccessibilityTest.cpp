@@ -7,11 +7,14 @@
 #include "KeyboardWindow.h"
 #include "game/CutNotice.h"
 #include "platform/Announcer.h"
+#include "support/GridCells.h"
 #include "support/ScreenReader.h"
 
 namespace {
 
 using testing_support::KeyDriver;
+using testing_support::shipCells;
+using testing_support::waterCells;
 
 class Accessible : public testing_support::KeyboardWindow {
 protected:
@@ -47,10 +50,10 @@ TEST_F(Accessible, BoardsAreNamedAndTheirCellsReadAsCoordinateAndState)
 
     // The user fires at a ship and at water; the computer answers each shot.
     model::Cell ship{-1, -1};
-    for (const model::Cell& cell : driver.computerCells(true))
+    for (const model::Cell& cell : shipCells(window.match().computerGrid()))
         if (window.match().computerGrid().at(cell.x, cell.y) > 1)
             ship = cell; // a ship that one shot does not sink
-    const model::Cell water = driver.computerCells(false).front();
+    const model::Cell water = waterCells(window.match().computerGrid()).front();
     keys.fireAt(ship);
     driver.finishShotAnimation();
     keys.fireAt(water);
@@ -139,7 +142,7 @@ TEST_F(Accessible, EveryShotAndEveryNewStatusIsSaidWhereverTheFocusIs)
 
     // Water: the answer at once, Enter while the splash lands fires nothing, then
     // the computer's move and the move back, the focus on the board throughout.
-    const model::Cell water = driver.computerCells(false).front();
+    const model::Cell water = waterCells(window.match().computerGrid()).front();
     heard.clear();
     keys.fireAt(water);
     KeyDriver::press(Qt::Key_Return);
@@ -167,7 +170,7 @@ TEST_F(Accessible, EveryShotAndEveryNewStatusIsSaidWhereverTheFocusIs)
 
     // A destroyer: sunk at once, and every cell of it says so.
     model::Cell destroyer{-1, -1};
-    for (const model::Cell& cell : driver.computerCells(true))
+    for (const model::Cell& cell : shipCells(window.match().computerGrid()))
         if (window.match().computerGrid().at(cell.x, cell.y) == 1)
             destroyer = cell;
     ASSERT_NE(destroyer.x, -1);
@@ -183,7 +186,7 @@ TEST_F(Accessible, InPlayTheOwnBoardIsReadByKeysAndItsKeysChangeNothing)
     driver.startSinglePlayer();
     keys.placeFleet();
     ui.startButton->click();
-    const model::Cell water = driver.computerCells(false).front();
+    const model::Cell water = waterCells(window.match().computerGrid()).front();
     keys.fireAt(water);
     driver.finishShotAnimation(); // the computer answers with a shot at the user's fleet
     ASSERT_TRUE(KeyDriver::tabTo(ui.ownBoard, Qt::ShiftModifier)) << "the own board is on the Tab chain in play";

@@ -1,14 +1,13 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "WindowDriver.h"
+#include "GameWindowTest.h"
 #include "gfx/ShipDrawing.h"
 #include "platform/Blit.h"
-#include "support/FakeServices.h"
 
 namespace {
 
-class BoardProcedures : public ::testing::Test {
+class BoardProcedures : public testing_support::GameWindowTest {
 protected:
     void SetUp() override
     {
@@ -17,10 +16,6 @@ protected:
         ui.startButton->click();
     }
 
-    testing_support::FakeServices fakes;
-    game::MainWindow window{fakes.services()};
-    testing_support::WindowDriver driver{window};
-    const testing_support::WindowWidgets& ui = driver.ui;
     const gfx::PictureSet& p = gfx::PictureSet::shared();
 };
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "game/StartOptions.h"
+#include "support/FreePort.h"
 
 namespace {
 
@@ -186,12 +187,7 @@ TEST_F(Program, ConnectJoinsAServerAtOnceUnderTheNameGiven)
 // --serve waits for a client at once.
 TEST_F(Program, ServeWaitsForAClientAtOnceUnderTheNameGiven)
 {
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-    }
+    const quint16 port = testing_support::freePort();
     ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_FIXED_GAME, {"--serve", "--name", "Anna", QString::number(port)}));
     QTcpSocket peer;
     ASSERT_TRUE(QTest::qWaitFor([&] {

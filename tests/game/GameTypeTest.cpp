@@ -8,37 +8,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "WindowDriver.h"
+#include "GameWindowTest.h"
 #include "platform/Timer.h"
-#include "support/FakeServices.h"
 
 namespace {
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-// The window reads its port when it is made.
-testing_support::FakeServices& onAFreePort(testing_support::FakeServices& fakes)
-{
-    fakes.port = freePort();
-    return fakes;
-}
-
-class GameType : public ::testing::Test {
+class GameType : public testing_support::GameWindowTest {
 protected:
+    GameType() : GameWindowTest(testing_support::onAFreePort) {}
+
     void choose(QRadioButton* option)
     {
         option->setChecked(true);
         ui.beginButton->click();
     }
-
-    testing_support::FakeServices fakes;
-    game::MainWindow window{onAFreePort(fakes).services()};
-    testing_support::WindowWidgets ui{window};
 };
 
 } // namespace

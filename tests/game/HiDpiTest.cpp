@@ -5,14 +5,13 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "WindowDriver.h"
+#include "GameWindowTest.h"
 #include "platform/OutlineShape.h"
 #include "platform/Surface.h"
-#include "support/FakeServices.h"
 
 namespace {
 
-class HiDpi : public ::testing::Test {
+class HiDpi : public testing_support::GameWindowTest {
 protected:
     void SetUp() override
     {
@@ -28,11 +27,6 @@ protected:
                           Qt::NoModifier);
         QCoreApplication::sendEvent(surface, &press);
     }
-
-    testing_support::FakeServices fakes;
-    game::MainWindow window{fakes.services()};
-    testing_support::WindowDriver driver{window};
-    const testing_support::WindowWidgets& ui = driver.ui;
 };
 
 } // namespace

@@ -7,15 +7,24 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "WindowDriver.h"
+#include "GameWindowTest.h"
 #include "game/RememberedChoices.h"
-#include "support/FakeServices.h"
 #include "support/ScreenReader.h"
 
 namespace {
 
-class Menu : public ::testing::Test {
+// A settings file of the test's own, made before the window, which reads what
+// it remembers as it opens.
+struct RememberedStore {
+    QTemporaryDir folder;
+    QSettings store{folder.filePath("harrowtide.conf"), QSettings::IniFormat};
+    game::RememberedChoices remembered{store};
+};
+
+class Menu : protected RememberedStore, public testing_support::GameWindowTest {
 protected:
+    Menu() : GameWindowTest([this](testing_support::FakeServices& fakes) { fakes.remembered = &remembered; }) {}
+
     void SetUp() override
     {
         window.show();
@@ -40,17 +49,6 @@ protected:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         QTest::qWait(10);
     }
-
-    QTemporaryDir folder;
-    QSettings store{folder.filePath("harrowtide.conf"), QSettings::IniFormat};
-    game::RememberedChoices remembered{store};
-    testing_support::FakeServices fakes;
-    game::MainWindow window{[this] {
-        fakes.remembered = &remembered;
-        return fakes.services();
-    }()};
-    testing_support::WindowDriver driver{window};
-    const testing_support::WindowWidgets& ui = driver.ui;
 };
 
 TEST_F(Menu, SoundsOffPlaysNoWaveAndIsSaidAndRemembered)

@@ -3,16 +3,15 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "WindowDriver.h"
+#include "GameWindowTest.h"
 #include "gfx/PictureSet.h"
 #include "platform/OutlineShape.h"
-#include "support/FakeServices.h"
 
 using testing_support::Placement;
 
 namespace {
 
-class Placing : public ::testing::Test {
+class Placing : public testing_support::GameWindowTest {
 protected:
     void SetUp() override { driver.startSinglePlayer(); }
 
@@ -25,10 +24,6 @@ protected:
         return count;
     }
 
-    testing_support::FakeServices fakes;
-    game::MainWindow window{fakes.services()};
-    testing_support::WindowDriver driver{window};
-    const testing_support::WindowWidgets& ui = driver.ui;
     const gfx::PictureSet& pictures = gfx::PictureSet::shared();
 };
 
@@ -80,13 +75,11 @@ TEST_F(Placing, OutlineEdgeTenPixelsShortOfABoundaryTakesTheNextCell)
         int column;
     };
     for (const Case& c : {Case{49, 1}, Case{50, 2}, Case{19, 0}, Case{20, 1}}) {
-        testing_support::FakeServices fresh;
-        game::MainWindow w(fresh.services());
-        testing_support::WindowDriver freshDriver(w);
-        freshDriver.startSinglePlayer();
-        freshDriver.move(freshDriver.ui.ownBoard, c.left + 60, 100); // the battleship outline is 120 wide
-        freshDriver.press(freshDriver.ui.ownBoard, c.left + 60, 100);
-        const model::Ship* ship = w.match().ownFleet().slot(1);
+        testing_support::GameWindow fresh;
+        fresh.driver.startSinglePlayer();
+        fresh.driver.move(fresh.ui.ownBoard, c.left + 60, 100); // the battleship outline is 120 wide
+        fresh.driver.press(fresh.ui.ownBoard, c.left + 60, 100);
+        const model::Ship* ship = fresh.window.match().ownFleet().slot(1);
         ASSERT_NE(ship, nullptr) << c.left;
         EXPECT_EQ(ship->headX, c.column) << c.left;
         EXPECT_EQ(ship->headY, 3);

@@ -6,15 +6,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "WindowDriver.h"
+#include "GameWindow.h"
 #include "game/RememberedChoices.h"
-#include "support/FakeServices.h"
 
 namespace {
 
@@ -106,10 +104,8 @@ TEST_F(Remembered, TheWindowShowsWhatWasChosenLastTimeAndRemembersWhatIsChosenNo
     writeFile("[General]\nversion=1\n[game]\ntype=client\n[network]\nserver=127.0.0.1\n[player]\nname=Anna\n");
     QSettings store(path(), QSettings::IniFormat);
     RememberedChoices remembered(store);
-    testing_support::FakeServices fakes;
-    fakes.remembered = &remembered;
-    game::MainWindow window(fakes.services());
-    testing_support::WindowWidgets ui(window);
+    testing_support::GameWindow opened([&](testing_support::FakeServices& fakes) { fakes.remembered = &remembered; });
+    const testing_support::WindowWidgets& ui = opened.ui;
 
     EXPECT_TRUE(ui.clientChoice->isChecked());
     EXPECT_EQ(ui.serverAddress->text(), "127.0.0.1");
@@ -127,25 +123,21 @@ TEST_F(Remembered, TheNamePromptSuggestsTheNameGivenLastTimeAndRemembersTheNewOn
     writeFile("[General]\nversion=1\n[player]\nname=Anna\n");
     QSettings store(path(), QSettings::IniFormat);
     RememberedChoices remembered(store);
-    testing_support::FakeServices fakes;
-    fakes.remembered = &remembered;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        fakes.port = probe.serverPort();
-    }
-    fakes.dialogs.answers.push_back("Zoe");
-    game::MainWindow window(fakes.services());
-    testing_support::WindowWidgets ui(window);
+    testing_support::GameWindow opened([&](testing_support::FakeServices& fakes) {
+        fakes.remembered = &remembered;
+        testing_support::onAFreePort(fakes);
+        fakes.dialogs.answers.push_back("Zoe");
+    });
+    const testing_support::WindowWidgets& ui = opened.ui;
     ui.serverChoice->setChecked(true);
     ui.beginButton->click();
 
     QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, fakes.port);
+    client.connectToHost(QHostAddress::LocalHost, opened.fakes.port);
     ASSERT_TRUE(client.waitForConnected(3000));
     client.write("Status:Connected");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.dialogs.prompts.isEmpty(); }, 3000));
-    EXPECT_EQ(fakes.dialogs.prompts.front(), "Please enter your name:|Enter Name|Anna");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.fakes.dialogs.prompts.isEmpty(); }, 3000));
+    EXPECT_EQ(opened.fakes.dialogs.prompts.front(), "Please enter your name:|Enter Name|Anna");
     EXPECT_EQ(remembered.playerName(), "Zoe");
     EXPECT_EQ(RememberedChoices(store).playerName(), "Zoe");
 }

@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "WindowDriver.h"
+#include "GameWindowTest.h"
 #include "gfx/PictureSet.h"
 #include "model/Rules.h"
 #include "platform/Blit.h"
 #include "platform/OutlineShape.h"
-#include "support/FakeServices.h"
+#include "support/GridCells.h"
 
 namespace {
 
-class SinglePlayerGame : public ::testing::Test {
+using testing_support::shipCells;
+using testing_support::waterCells;
+
+class SinglePlayerGame : public testing_support::GameWindowTest {
 protected:
     void SetUp() override
     {
@@ -23,8 +26,6 @@ protected:
         ui.startButton->click();
         fakes.sound.played.clear();
     }
-
-    std::vector<model::Cell> computerCells(bool ships) const { return driver.computerCells(ships); }
 
     int sunkShips() const
     {
@@ -43,10 +44,6 @@ protected:
         return known;
     }
 
-    testing_support::FakeServices fakes;
-    game::MainWindow window{fakes.services()};
-    testing_support::WindowDriver driver{window};
-    const testing_support::WindowWidgets& ui = driver.ui;
     const gfx::PictureSet& pictures = gfx::PictureSet::shared();
 };
 
@@ -79,7 +76,7 @@ TEST_F(SinglePlayerGame, StartOpensPlayWithTheUsersTurn)
 
 TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
 {
-    const model::Cell water = computerCells(false).front();
+    const model::Cell water = waterCells(window.match().computerGrid()).front();
     driver.fireAt(water.x, water.y);
     EXPECT_FALSE(ui.opponentBoardTakesShots()) << "no second shot during the splash";
     EXPECT_EQ(fakes.sound.played, QStringList{"miss.wav"});
@@ -102,7 +99,7 @@ TEST_F(SinglePlayerGame, EachShotPassesTheTurnToTheComputerAndBack)
 
 TEST_F(SinglePlayerGame, HitAnimationRunsTheStripAtA32PixelPitchAndEndsWithTheWreck)
 {
-    const model::Cell target = computerCells(true).front();
+    const model::Cell target = shipCells(window.match().computerGrid()).front();
     driver.fireAt(target.x, target.y);
     ASSERT_TRUE(ui.explosionTimer->enabled());
     for (int frame = 0; frame < 18; ++frame) {
@@ -119,7 +116,7 @@ TEST_F(SinglePlayerGame, HitAnimationRunsTheStripAtA32PixelPitchAndEndsWithTheWr
 
 TEST_F(SinglePlayerGame, SplashShowsFourFramesAndEndsWithTheRings)
 {
-    const model::Cell water = computerCells(false).back();
+    const model::Cell water = waterCells(window.match().computerGrid()).back();
     driver.fireAt(water.x, water.y);
     for (int frame = 0; frame < 3; ++frame) {
         ui.splashTimer->tick();
@@ -135,7 +132,7 @@ TEST_F(SinglePlayerGame, TheFireTimerRunsFromTheFirstBurningCell)
     EXPECT_FALSE(ui.fireTimer->enabled()) << "nothing burns yet";
     // Turns on the computer's water until the computer hits a ship of the user's.
     std::optional<model::Cell> hit;
-    for (const model::Cell& water : computerCells(false)) {
+    for (const model::Cell& water : waterCells(window.match().computerGrid())) {
         const model::Grid before = window.match().ownGrid();
         driver.shootAt(water.x, water.y);
         for (int x = 0; x < 10 && !hit; ++x)
@@ -193,7 +190,7 @@ TEST_F(SinglePlayerGame, StatusLineBlinksOnlyDuringTheUsersTurn)
 
 TEST_F(SinglePlayerGame, SinkingTheWholeFleetWinsAndEndsTheProgram)
 {
-    const std::vector<model::Cell> targets = computerCells(true);
+    const std::vector<model::Cell> targets = shipCells(window.match().computerGrid());
     ASSERT_EQ(targets.size(), 20u);
     int known = 0;
     for (const model::Cell& cell : targets) {
@@ -258,7 +255,7 @@ TEST_F(SinglePlayerGame, LosingTheLastShipShowsTheComputersFleetThenTheDefeat)
 
     // The computer's fleet was revealed before the box opened.
     ASSERT_FALSE(boardAtDefeat.isNull());
-    for (const model::Cell& cell : computerCells(true))
+    for (const model::Cell& cell : shipCells(window.match().computerGrid()))
         EXPECT_NE(cellOf(boardAtDefeat, cell), pictures.tile) << cell.x << "," << cell.y;
     EXPECT_FALSE(ui.blinkTimer->enabled());
 }
@@ -286,7 +283,7 @@ TEST_F(SinglePlayerGame, TwoGamesInARowTheSecondStartsClean)
     const model::Grid firstFleet = window.match().computerGrid();
     driver.fireAt(0, 0); // a burning cell or a miss on the own board, and a radar sweep, to be gone after
     driver.finishShotAnimation();
-    driver.shootInTurn(computerCells(true));
+    driver.shootInTurn(shipCells(window.match().computerGrid()));
     ASSERT_EQ(fakes.dialogs.questions.size(), 1);
     const int shots = fakes.dialogs.questions.front().contains("You fired 21 shots") ? 21 : 20;
     EXPECT_EQ(fakes.dialogs.questions.front(), "You fired " + QString::number(shots) + " shots and hit 20 (" +
@@ -344,7 +341,7 @@ TEST_F(SinglePlayerGame, ClosingTheWindowWhileAskedForAnotherGameEndsTheProgram)
         if (text.endsWith("Play again?"))
             window.close();
     };
-    driver.shootInTurn(computerCells(true));
+    driver.shootInTurn(shipCells(window.match().computerGrid()));
     EXPECT_EQ(fakes.dialogs.questions.size(), 1);
     EXPECT_EQ(fakes.quits, 1);
     EXPECT_TRUE(ui.shipChooser->isHidden()) << "no second game";

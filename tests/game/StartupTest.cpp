@@ -4,20 +4,13 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "support/FakeServices.h"
-#include "game/MainWindow.h"
+#include "GameWindowTest.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
-#include "support/WindowWidgets.h"
 
 namespace {
 
-class Startup : public ::testing::Test {
-protected:
-    testing_support::FakeServices fakes;
-    game::MainWindow window{fakes.services()};
-    testing_support::WindowWidgets ui{window};
-};
+class Startup : public testing_support::GameWindowTest {};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "game/MainWindow.h"
 #include "model/Ship.h"
 #include "support/Fleet.h"
+#include "support/GridCells.h"
 #include "support/WindowWidgets.h"
 
 namespace testing_support {
@@ -104,28 +105,18 @@ public:
         finishShotAnimation();
     }
 
-    // The computer's cells that hold a ship, or its water, column by column.
-    std::vector<model::Cell> computerCells(bool ships) const
-    {
-        std::vector<model::Cell> cells;
-        for (int x = 0; x < 10; ++x)
-            for (int y = 0; y < 10; ++y)
-                if ((w.match().computerGrid().at(x, y) != 0) == ships)
-                    cells.push_back({x, y});
-        return cells;
-    }
-
     // Cells to fire at, one a turn, in a game the computer wins: `first`, then the
     // computer's water, then its ships, never a cell of `spared` (by default its last
     // ship cell, so that the user cannot win).
     std::vector<model::Cell> shotsTheComputerOutlasts(std::vector<model::Cell> first = {},
                                                       std::vector<model::Cell> spared = {}) const
     {
-        std::vector<model::Cell> ships = computerCells(true);
+        const model::Grid& fleet = w.match().computerGrid();
+        std::vector<model::Cell> ships = shipCells(fleet);
         if (spared.empty())
             spared.push_back(ships.back());
         std::vector<model::Cell> shots = std::move(first);
-        for (const auto& cells : {computerCells(false), ships})
+        for (const auto& cells : {waterCells(fleet), ships})
             for (const model::Cell& cell : cells)
                 if (std::find(shots.begin(), shots.end(), cell) == shots.end() &&
                     std::find(spared.begin(), spared.end(), cell) == spared.end())

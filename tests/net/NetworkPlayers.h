@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QHostAddress>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -13,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/WindowDriver.h"
-#include "support/FakeServices.h"
+#include "game/GameWindow.h"
+#include "support/GridCells.h"
 
 namespace testing_support {
 
@@ -26,14 +24,6 @@ struct NamedCase {
 
 // Names the tests of a table by the names of its rows.
 inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
-
-// A port on loopback that nothing listens on right now.
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // Waits, dispatching events, until the condition holds; false after the time limit.
 inline bool eventually(const std::function<bool()>& condition, int milliseconds = 5000)
@@ -49,10 +39,15 @@ inline QString opponentName(const game::MainWindow& window)
 
 // One program of a network game: its window with recording services. The game's
 // port comes with the services, so it is fixed before the window is made.
-struct Player {
-    explicit Player(const QString& name, quint16 gamePort, net::LinkSettings wire = {}) : port(gamePort), fakes(wire)
+struct Player : GameWindow {
+    explicit Player(const QString& name, quint16 gamePort, net::LinkSettings wire = {})
+        : GameWindow([&](FakeServices& fakes) {
+              fakes.port = gamePort;
+              fakes.wire = wire;
+              fakes.dialogs.answers.push_back(name);
+          }),
+          port(gamePort)
     {
-        fakes.dialogs.answers.push_back(name);
     }
 
     // Waits for a client on the port.
@@ -87,13 +82,6 @@ struct Player {
     bool ended() const { return fakes.quits > 0; }
 
     quint16 port;
-    FakeServices fakes;
-    game::MainWindow window{[this] {
-        fakes.port = port;
-        return fakes.services();
-    }()};
-    WindowDriver driver{window};
-    WindowWidgets& ui = driver.ui;
 };
 
 // Fires at `cell` and waits for the answer and the end of its animation, and
@@ -113,17 +101,8 @@ inline void fire(Player& shooter, Player& target, model::Cell cell)
 }
 
 // The cells of a window's own board that hold a ship, or water.
-inline std::vector<model::Cell> ownCells(const game::MainWindow& window, bool ships)
-{
-    std::vector<model::Cell> cells;
-    for (int x = 0; x < 10; ++x)
-        for (int y = 0; y < 10; ++y)
-            if ((window.match().ownGrid().at(x, y) > 0) == ships)
-                cells.push_back({x, y});
-    return cells;
-}
-inline std::vector<model::Cell> shipCells(const game::MainWindow& window) { return ownCells(window, true); }
-inline std::vector<model::Cell> waterCells(const game::MainWindow& window) { return ownCells(window, false); }
+inline std::vector<model::Cell> shipCells(const game::MainWindow& window) { return shipCells(window.match().ownGrid()); }
+inline std::vector<model::Cell> waterCells(const game::MainWindow& window) { return waterCells(window.match().ownGrid()); }
 
 // `loser` ready first, then `winner`, who sinks the other's fleet, which only
 // ever hits water. The side ready second fires first in a first game; the loser

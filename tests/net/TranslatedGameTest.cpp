@@ -122,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(kLanguages),
 // panel with each choice, placement, play, and the score of the game before.
 TEST_P(InLanguage, ASinglePlayerGameFitsAtEveryStageAndEndsInTheLanguage)
 {
-    FakeServices fakes;
-    fakes.port = freePort();
-    game::MainWindow window(fakes.services());
-    WindowDriver driver(window);
+    GameWindow single{onAFreePort};
+    FakeServices& fakes = single.fakes;
+    game::MainWindow& window = single.window;
+    WindowDriver& driver = single.driver;
     window.show();
     EXPECT_TEXTS_FIT(window, "game type");
     EXPECT_TRUE(gfx::BeginFace(gfx::PictureSet::shared().beginFace, driver.ui.beginButton->font())
@@ -146,7 +146,7 @@ TEST_P(InLanguage, ASinglePlayerGameFitsAtEveryStageAndEndsInTheLanguage)
     EXPECT_TEXTS_FIT(window, "play, the user's move");
 
     fakes.dialogs.replies = {true};
-    for (const model::Cell& cell : driver.computerCells(true)) {
+    for (const model::Cell& cell : shipCells(window.match().computerGrid())) {
         driver.fireAt(cell.x, cell.y);
         driver.finishShotAnimation();
     }

@@ -2,22 +2,20 @@
 
 #include <cstdint>
 
-#include "game/WindowDriver.h"
+#include "game/GameWindow.h"
 #include "platform/Random.h"
-#include "support/FakeServices.h"
 
 namespace testing_support {
 
-// A window shown, with recording services and a random source on a fixed clock, so
-// that the computer's fleet and shots, and so every frame, are the same on every run.
-struct FixedGame {
-    FixedGame() { window.show(); }
+// The computer's fleet and shots, and so every frame, the same on every run.
+inline void onAFixedClock(FakeServices& fakes)
+{
+    fakes.random = platform::ClockRandom{[] { return std::uint64_t{0}; }};
+}
 
-    FakeServices fakes;
-    platform::ClockRandom fixedRandom{[] { return std::uint64_t{0}; }};
-    game::MainWindow window{{fakes.dialogs, fakes.sound, fixedRandom, fakes.lifetime, [this] { return fakes.userName; }}};
-    WindowDriver driver{window};
-    const WindowWidgets& ui = driver.ui;
+// A window shown, with recording services and a random source on a fixed clock.
+struct FixedGame : GameWindow {
+    FixedGame() : GameWindow(onAFixedClock) { window.show(); }
 };
 
 } // namespace testing_support

@@ -115,7 +115,7 @@ int main(int argc, char** argv)
 
     // The game won and another asked for: its placement, with the score above the own board.
     game.fakes.dialogs.replies = {true};
-    driver.shootInTurn(driver.computerCells(true));
+    driver.shootInTurn(testing_support::shipCells(window.match().computerGrid()));
     driver.placeFleet({testing_support::kFleet.begin(), testing_support::kFleet.begin() + 3});
     driver.move(ui.ownBoard, 2 * 30 + 15, 7 * 30 + 15);
     saveUnfocused(window, directory, "5-second-game");
