@@ -62,7 +62,7 @@ int play(int argc, char** argv)
     });
     platform::ClockRandom random;
     game::MainWindow window(
-        {.dialogs = dialogs, .sound = waves, .random = random, .lifetime = lifetime,
+        {.dialogs = &dialogs, .sound = &waves, .random = &random, .lifetime = &lifetime,
          .userName = platform::loggedOnUserName, .remembered = &remembered});
     platform::markStartup("window built");
     dialogs.setParentWindow(&window);

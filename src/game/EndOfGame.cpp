@@ -23,14 +23,14 @@ void EndOfGame::show(const match::event::GameOver& over)
         queue_.message(summary);
         return;
     case match::AfterGame::SummaryThenEnd:
-        queue_.message(summary, [this] { screens_.endProgram(); });
+        queue_.message(summary, [this] { screens_.endGame(); });
         return;
     case match::AfterGame::AskAgain:
         queue_.ask(summary + "\r\n\r\n" + tr("Play again?"), [this](bool yes) {
             if (yes)
                 queue_.showNext(referee_.playAgain());
             else
-                screens_.endProgram();
+                screens_.endGame();
         });
         return;
     }

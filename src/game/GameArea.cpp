@@ -46,10 +46,10 @@ namespace {
 constexpr int kButtonFace = 6;
 
 // The program's services, with this game's own lifetime.
-Services withLifetime(const Services& services, platform::Lifetime& lifetime)
+Services withLifetime(Services services, platform::Lifetime& lifetime)
 {
-    return {services.dialogs, services.sound, services.random, lifetime,          services.userName,
-            services.wire,    services.clock, services.port,   services.remembered};
+    services.lifetime = &lifetime;
+    return services;
 }
 
 void installFontSubstitutes()
@@ -61,13 +61,13 @@ void installFontSubstitutes()
 
 } // namespace
 
-GameArea::GameArea(Services services, std::function<void()> endProgram, QWidget* parent)
+GameArea::GameArea(Services services, std::function<void()> ended, QWidget* parent)
     : QWidget(parent),
-      lifetime_(std::move(endProgram)),
+      lifetime_(std::move(ended)),
       services_(withLifetime(services, lifetime_)),
       ui(std::make_unique<Controls>()),
       socket_(new platform::Socket(this)),
-      referee_(services_.random, services_.wire, PeerConnection::writingTo(*socket_))
+      referee_(*services_.random, services_.wire, PeerConnection::writingTo(*socket_))
 {
     setObjectName("clientArea");
     setFixedSize(kClientWidth, kClientHeight);
@@ -82,7 +82,15 @@ GameArea::GameArea(Services services, std::function<void()> endProgram, QWidget*
     chooser_->showSelected();
 }
 
-GameArea::~GameArea() = default;
+GameArea::~GameArea()
+{
+    // The views, the presenters and the connection hold references to the
+    // referee, the services and the lifetime, members that go before a
+    // QObject's children would: they go first, and nothing they do on the way
+    // out reaches a member already gone.
+    while (!children().isEmpty())
+        delete children().constFirst();
+}
 
 void GameArea::buildControls()
 {
@@ -131,20 +139,20 @@ void GameArea::buildControls()
     // The pictures the controls hold.
     ui->bigShip->setPixmap(QPixmap::fromImage(pictures_.bigShip));
 
-    connection_ = new PeerConnection(*socket_, referee_.connection(), services_.lifetime, services_.clock, this);
+    connection_ = new PeerConnection(*socket_, referee_.connection(), lifetime_, services_.clock, this);
     outline_ = std::make_unique<PlacementOutline>(*ui->placementOutline);
     announcer_ = new platform::Announcer(this);
     auto* cue = new KeyboardCue(*this, {ui->ownBoard, ui->opponentBoard});
     ownBoard_ = new BoardView(*ui->ownBoard, BoardView::Animations::BurningCells,
                               [this](model::Cell cell) { return describe(referee_.match().ownCell(cell)); }, *cue,
-                              *announcer_, pictures_, services_.lifetime, this);
+                              *announcer_, pictures_, lifetime_, this);
     opponentBoard_ = new BoardView(*ui->opponentBoard, BoardView::Animations::LandingShots,
                                    [this](model::Cell cell) { return describe(referee_.match().targetCell(cell)); },
-                                   *cue, *announcer_, pictures_, services_.lifetime, this);
-    status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, services_.lifetime, this);
-    gameType_ = new GameTypePanel(*ui, pictures_, services_.lifetime, this);
-    chooser_ = new ShipChooser(*ui, pictures_, services_.lifetime, this);
-    radar_ = new RadarView(*ui->radar, pictures_, services_.lifetime, this);
+                                   *cue, *announcer_, pictures_, lifetime_, this);
+    status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, lifetime_, this);
+    gameType_ = new GameTypePanel(*ui, pictures_, lifetime_, this);
+    chooser_ = new ShipChooser(*ui, pictures_, lifetime_, this);
+    radar_ = new RadarView(*ui->radar, pictures_, lifetime_, this);
     score_ = new ScoreBoard(*ui->scoreLabel, this);
     cutNotice_ = new CutNotice(*ui->connectionLostLine, *ui->giveUpButton, *this, *announcer_, this);
     chat_ = new ChatPanel(*ui->chatInput, *ui->chatInputTitle, *ui->chatLog, *ui->chatLogTitle, *ui->radar, *announcer_,
@@ -189,7 +197,7 @@ void GameArea::connectEvents()
     connect(connection_, &PeerConnection::cut, presenter_, &GamePresenter::showCut);
     connect(connection_, &PeerConnection::cutTimeLeft, cutNotice_, &CutNotice::showTimeLeft);
     connect(connection_, &PeerConnection::resumed, presenter_, &GamePresenter::showResumed);
-    connect(cutNotice_, &CutNotice::gaveUp, this, [this] { endProgram(); });
+    connect(cutNotice_, &CutNotice::gaveUp, this, [this] { endGame(); });
     connect(chat_, &ChatPanel::lineTyped, this, [this](const QString& line) { referee_.chat(line.toStdU32String()); });
 }
 
@@ -227,11 +235,11 @@ bool GameArea::begun() const
     return ui->gameTypePanel->isHidden();
 }
 
-void GameArea::endProgram()
+void GameArea::endGame()
 {
     if (ending())
         return;
-    services_.lifetime.endProgram(); // first, so that nothing below starts game logic again
+    lifetime_.endProgram(); // first, so that nothing below starts game logic again
     presenter_->drop();
     ownBoard_->stop();
     opponentBoard_->stop();
@@ -242,7 +250,7 @@ void GameArea::endProgram()
 
 bool GameArea::ending() const
 {
-    return services_.lifetime.ending();
+    return lifetime_.ending();
 }
 
 void GameArea::begin(const StartOptions& options)

@@ -42,8 +42,9 @@ class StatusLine;
 class GameArea : public QWidget, private Screens {
     Q_OBJECT
 public:
-    // `endProgram` runs when the game ends for good.
-    GameArea(Services services, std::function<void()> endProgram, QWidget* parent);
+    // `ended` runs when the game has ended: the window then ends the program,
+    // unless it puts a new game in this one's place.
+    GameArea(Services services, std::function<void()> ended, QWidget* parent);
     ~GameArea() override;
 
     static constexpr int kClientWidth = 672;
@@ -61,7 +62,7 @@ public:
     // The focus on the game-type panel's choice: a new game in a window already open.
     void focusGameType();
     // Ends this game: a goodbye to the peer, nothing moves any more.
-    void end() { endProgram(); }
+    void endGame() override;
 
     const match::Match& match() const { return referee_.match(); }
     const match::NetworkSession& session() const { return referee_.session(); }
@@ -82,7 +83,6 @@ private:
     void showPlacementScreen() override;
     void leaveGameType() override;
     void showNewGame() override;
-    void endProgram() override;
     bool ending() const;
 
     platform::Lifetime lifetime_;

@@ -64,7 +64,7 @@ gfx::Sprite sectionUnder(const gfx::PictureSet& pictures, const match::Match& ga
 GamePresenter::GamePresenter(match::Referee& referee, Views views, Services& services, const gfx::PictureSet& pictures,
                              Screens& screens, QObject* parent)
     : QObject(parent), referee_(referee), views_(views), services_(services), pictures_(pictures), screens_(screens),
-      queue_(services.dialogs, [this](const match::Event& event) { show(event); }),
+      queue_(*services.dialogs, [this](const match::Event& event) { show(event); }),
       end_(referee, views.score, queue_, screens)
 {
     connect(&views_.opponent, &BoardView::explosionEnded, this,
@@ -116,7 +116,7 @@ void GamePresenter::show(const match::Event& event)
             p.openFire(false);
             p.end_.show(over);
         }
-        void operator()(const Abandoned&) { p.screens_.endProgram(); }
+        void operator()(const Abandoned&) { p.screens_.endGame(); }
         void operator()(const NewGame&) { p.screens_.showNewGame(); }
         void operator()(const WaitingForAnswer&)
         {
@@ -177,7 +177,7 @@ void GamePresenter::showOpponentFired(const match::event::OpponentFired& shot)
         else
             startBurning(shot.cell);
     }
-    sayShotAtUser(shot.cell, shot.outcome);
+    sayShotAtUser(shot);
     if (shot.drawn)
         views_.own.refresh();
 }
@@ -244,7 +244,7 @@ void GamePresenter::showPeerLeft()
 {
     // Over any box open: what the game still had to show is moot.
     queue_.interrupt();
-    queue_.message(tr("%1 has quit his game!").arg(opponentName()), [this] { screens_.endProgram(); });
+    queue_.message(tr("%1 has quit his game!").arg(opponentName()), [this] { screens_.endGame(); });
 }
 
 void GamePresenter::openFire(bool open)
@@ -254,7 +254,7 @@ void GamePresenter::openFire(bool open)
 
 void GamePresenter::startBurning(model::Cell cell)
 {
-    const auto burning = static_cast<std::int16_t>(platform::drawBelow(services_.random, 3) + 1);
+    const auto burning = static_cast<std::int16_t>(platform::drawBelow(*services_.random, 3) + 1);
     views_.own.startBurning(cell, burning, sectionUnder(pictures_, referee_.match(), cell));
 }
 
@@ -268,16 +268,15 @@ void GamePresenter::sayCellsChanged(model::Cell cell)
         views_.opponent.keys().cellChanged(cell);
 }
 
-void GamePresenter::sayShotAtUser(model::Cell cell, model::ShotOutcome outcome)
+void GamePresenter::sayShotAtUser(const match::event::OpponentFired& shot)
 {
-    views_.own.keys().cellChanged(cell);
-    const int length = referee_.match().ownGrid().at(cell.x, cell.y) - 4; // a hit cell holds its ship's length + 4
-    views_.announcer.say(shotAtUser(opponentName(), BoardKeys::cellName(cell), outcome, length));
+    views_.own.keys().cellChanged(shot.cell);
+    views_.announcer.say(shotAtUser(opponentName(), BoardKeys::cellName(shot.cell), shot.outcome, shot.shipLength));
 }
 
 void GamePresenter::play(const char* waveFile)
 {
-    services_.sound.play(QString::fromLatin1(waveFile));
+    services_.sound->play(QString::fromLatin1(waveFile));
 }
 
 QString GamePresenter::opponentName() const

@@ -80,7 +80,7 @@ private:
     void openFire(bool open);
     void startBurning(model::Cell cell);
     void sayCellsChanged(model::Cell cell);
-    void sayShotAtUser(model::Cell cell, model::ShotOutcome outcome);
+    void sayShotAtUser(const match::event::OpponentFired& shot);
     QString suggestedName() const;
     void play(const char* waveFile);
     QString opponentName() const;

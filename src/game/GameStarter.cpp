@@ -59,7 +59,7 @@ void GameStarter::onBegin()
     case GameTypePanel::Choice::Server:
         if (!connection_.listen(port)) {
             status_.stopWaiting();
-            services_.dialogs.tell(
+            services_.dialogs->tell(
                 tr("Cannot wait for a client on port %1: %2\r\nIs another game already running on this computer?")
                     .arg(QString::number(port), connection_.errorString()));
             return;
@@ -69,7 +69,7 @@ void GameStarter::onBegin()
     case GameTypePanel::Choice::Client:
         connection_.close();
         if (panel_.serverAddress().isEmpty()) {
-            services_.dialogs.tell(tr("Please indicate the server's IP or Host Name"));
+            services_.dialogs->tell(tr("Please indicate the server's IP or Host Name"));
             return;
         }
         if (services_.remembered)
@@ -84,7 +84,7 @@ void GameStarter::onFailed(const QString& reason)
 {
     // Nothing is pending any more: say why, and let the user press Begin again.
     status_.stopWaiting();
-    services_.dialogs.tell(
+    services_.dialogs->tell(
         tr("Cannot connect to %1 on port %2: %3").arg(panel_.serverAddress(), QString::number(services_.port), reason));
 }
 

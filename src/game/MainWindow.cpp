@@ -18,10 +18,10 @@ namespace game {
 namespace {
 
 // The program's services, with sounds that the menu switches on and off.
-Services withSounds(const Services& services, platform::SoundPlayer& sounds)
+Services withSounds(Services services, platform::SoundPlayer& sounds)
 {
-    return {services.dialogs, sounds,         services.random, services.lifetime, services.userName,
-            services.wire,    services.clock, services.port,   services.remembered};
+    services.sound = &sounds;
+    return services;
 }
 
 } // namespace
@@ -29,12 +29,12 @@ Services withSounds(const Services& services, platform::SoundPlayer& sounds)
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      sounds_(services.sound, !services.remembered || services.remembered->soundsOn()),
+      sounds_(*services.sound, !services.remembered || services.remembered->soundsOn()),
       services_(withSounds(services, sounds_)),
       menus_(new Menus(*this, sounds_.on())),
       layout_(new QVBoxLayout(this)),
       announcer_(new platform::Announcer(this)),
-      question_(services_.dialogs)
+      question_(*services_.dialogs)
 {
     setWindowTitle("Brovanti - Harrowtide");
     setWindowIcon(QPixmap::fromImage(gfx::PictureSet::shared().icon));
@@ -60,7 +60,7 @@ void MainWindow::makeGame()
         if (abandoning_)
             return;
         question_.empty();
-        services_.lifetime.endProgram();
+        services_.lifetime->endProgram();
     }, this);
     layout_->addWidget(game_);
 }
@@ -82,13 +82,13 @@ const match::NetworkSession& MainWindow::session() const
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    game_->end();
+    game_->endGame();
     event->accept();
 }
 
 void MainWindow::newGame()
 {
-    if (services_.lifetime.ending() || question_.open())
+    if (services_.lifetime->ending() || question_.open())
         return;
     if (!game_->begun()) {
         replaceGame();
@@ -105,7 +105,7 @@ void MainWindow::replaceGame()
     // The game ends as a closed window would end it, the goodbye to the peer
     // included, but the program goes on; what it had still to show goes with it.
     abandoning_ = true;
-    game_->end();
+    game_->endGame();
     abandoning_ = false;
     GameArea* ended = std::exchange(game_, nullptr);
     layout_->removeWidget(ended);
@@ -128,7 +128,7 @@ void MainWindow::switchSounds(bool on)
 
 void MainWindow::showKeys()
 {
-    services_.dialogs.tell(tr(
+    services_.dialogs->tell(tr(
         "Tab, Shift+Tab: the next or previous control\r\n"
         "Arrow keys: the next choice of a group; on a board, the cursor cell\r\n"
         "Space: presses a button\r\n"
@@ -142,7 +142,7 @@ void MainWindow::showKeys()
 
 void MainWindow::showAbout()
 {
-    services_.dialogs.tell(
+    services_.dialogs->tell(
         tr("Harrowtide %1\r\nA naval battle game for one player against the computer, or two over the network."
            "\r\n\r\nFree software under the GNU General Public License, version 3 or later "
            "(GPL-3.0-or-later), with no warranty.")

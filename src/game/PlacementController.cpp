@@ -60,7 +60,7 @@ PlacementController::PlacementController(match::Referee& referee, BoardView& boa
 
 bool PlacementController::placing() const
 {
-    return !services_.lifetime.ending() && !progress_.over;
+    return !services_.lifetime->ending() && !progress_.over;
 }
 
 void PlacementController::onPressed(Qt::MouseButton button, QPointF at)
@@ -91,16 +91,16 @@ bool PlacementController::placeShip(int length, QPointF at)
     case match::Placement::NoneLeft:
         return false;
     case match::Placement::Invalid:
-        services_.dialogs.tell(tr("Invalid position!"));
+        services_.dialogs->tell(tr("Invalid position!"));
         return false;
     case match::Placement::OutOfBounds:
-        services_.sound.play("slap.wav");
-        services_.dialogs.tell(tr("Out of bounds error"));
+        services_.sound->play("slap.wav");
+        services_.dialogs->tell(tr("Out of bounds error"));
         return false;
     case match::Placement::Placed:
         break;
     }
-    services_.sound.play("slap.wav");
+    services_.sound->play("slap.wav");
     const model::Ship& placed = *referee_.match().ownFleet().shipWithHead(head);
     board_.drawShip(placed);
     for (const model::Cell& cell : placed.cells())

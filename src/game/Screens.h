@@ -17,8 +17,9 @@ public:
     virtual void leaveGameType() = 0;
     // Another game: what the last one left on screen goes, placement again.
     virtual void showNewGame() = 0;
-    // Ends the program: nothing of the game runs after this.
-    virtual void endProgram() = 0;
+    // The game is over for good, and the program with it: nothing of the game
+    // runs after this.
+    virtual void endGame() = 0;
 };
 
 } // namespace game

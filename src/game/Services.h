@@ -25,12 +25,14 @@ inline std::chrono::milliseconds steadyClock()
 }
 
 // The window's side effects, behind seams: the program passes the real ones,
-// tests pass scripted or recording ones.
+// tests pass scripted or recording ones. The seams are never null; they are
+// pointers so that a copy may put one of its own in place of one of them (the
+// window's switchable sounds, a game's own lifetime).
 struct Services {
-    platform::Dialogs& dialogs;
-    platform::SoundPlayer& sound;
-    platform::Random& random;
-    platform::Lifetime& lifetime;
+    platform::Dialogs* dialogs;
+    platform::SoundPlayer* sound;
+    platform::Random* random;
+    platform::Lifetime* lifetime;
     std::function<std::string()> userName;
     // How this side speaks the wire; tests shorten the times.
     net::LinkSettings wire{};

@@ -40,6 +40,7 @@ struct ComputersTurn {};      // the computer moves now: the window asks the ref
 struct OpponentFired {        // the opponent's shot landed on the user's fleet
     model::Cell cell;
     model::ShotOutcome outcome;
+    int shipLength;           // of the ship hit; 0 for a miss
     bool drawn;               // false: the game ends at once, the cell is only said
 };
 struct Lost {                 // the user's fleet is sunk; the opponent's ships still afloat

@@ -96,7 +96,7 @@ ComputerShot Match::computerShoots()
         computerAim_.learnMiss();
     else if (report.outcome != model::ShotOutcome::FleetSunk && report.ship)
         computerAim_.learnHit(cell, *report.ship, report.outcome == model::ShotOutcome::Dead, *random_);
-    return {cell, report.outcome};
+    return {cell, report.outcome, report.shipLength()};
 }
 
 void Match::passTurn()

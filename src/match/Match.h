@@ -35,6 +35,7 @@ enum class TargetCell { Unknown, Miss, Hit, Sunk };
 struct ComputerShot {
     model::Cell cell;
     model::ShotOutcome outcome;
+    int shipLength; // of the ship hit; 0 for a miss
 };
 
 // One game from the user's side: the boards and fleets, whose move it is and the

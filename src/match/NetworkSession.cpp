@@ -113,11 +113,11 @@ Reaction NetworkSession::handleShot(std::string_view body)
     if (!cell)
         return reaction::Defeated{};
     game_.anyShotFired = true;
-    const model::ShotOutcome outcome = match_.shotAtUser(*cell).outcome;
-    link_.send(net::resultText(outcome));
-    game_.lost = outcome == model::ShotOutcome::FleetSunk;
+    const model::ShotReport report = match_.shotAtUser(*cell);
+    link_.send(net::resultText(report.outcome));
+    game_.lost = report.outcome == model::ShotOutcome::FleetSunk;
     match_.passTurn();
-    return reaction::OpponentFired{*cell, outcome};
+    return reaction::OpponentFired{*cell, report.outcome, report.shipLength()};
 }
 
 Reaction NetworkSession::handleResult(std::string_view word)

@@ -23,6 +23,7 @@ struct PeerJoined {               // the opponent's name
 struct OpponentFired {            // the opponent's shot landed on the user's fleet, answered
     model::Cell cell;
     model::ShotOutcome outcome;
+    int shipLength;               // of the ship hit; 0 for a miss
 };
 struct ShotAnswered {             // the answer to the user's shot
     model::Cell cell;

@@ -97,7 +97,7 @@ Events Referee::computersTurn()
     Events events{turn()};
     const ComputerShot shot = match_.computerShoots();
     if (shot.outcome == model::ShotOutcome::FleetSunk) {
-        events.push_back(event::OpponentFired{shot.cell, shot.outcome, false});
+        events.push_back(event::OpponentFired{shot.cell, shot.outcome, shot.shipLength, false});
         std::vector<model::Ship> afloat;
         for (int slot = 1; slot <= model::Fleet::kSlots; ++slot)
             if (const model::Ship* ship = match_.computerFleet().slot(slot); ship && !ship->isDead())
@@ -107,7 +107,7 @@ Events Referee::computersTurn()
         return events;
     }
     match_.passTurn();
-    events.push_back(event::OpponentFired{shot.cell, shot.outcome, true});
+    events.push_back(event::OpponentFired{shot.cell, shot.outcome, shot.shipLength, true});
     events.push_back(turn());
     return events;
 }
@@ -195,7 +195,7 @@ Events Referee::react(const Reaction& reaction)
         Events operator()(const PeerJoined& joined) const { return {event::PeerJoined{joined.name}}; }
         Events operator()(const OpponentFired& shot) const
         {
-            Events events{event::OpponentFired{shot.cell, shot.outcome, true}};
+            Events events{event::OpponentFired{shot.cell, shot.outcome, shot.shipLength, true}};
             // After the user's last ship there is no move: the winner's list is on its way.
             if (shot.outcome != model::ShotOutcome::FleetSunk)
                 events.push_back(referee.turn());

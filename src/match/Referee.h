@@ -54,10 +54,8 @@ public:
     Events playAgain();
 
     // The peer's side: the next of its messages that wait, none when none does,
-    // each taken against the state the one before it left; and what the window
-    // could not show of one (the game then ends as a defeat would).
+    // each taken against the state the one before it left.
     std::optional<Events> take(net::Link::Clock now);
-    Events peerBrokeTheGame() { return defeat({}); }
 
 private:
     Events react(const Reaction& reaction);

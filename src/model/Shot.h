@@ -12,6 +12,9 @@ enum class ShotOutcome { Miss, Wound, Dead, FleetSunk };
 struct ShotReport {
     ShotOutcome outcome = ShotOutcome::Miss;
     Ship* ship = nullptr; // the ship hit, when it was a hit
+
+    // The length of the ship hit; 0 for a miss.
+    int shipLength() const { return ship ? ship->length : 0; }
 };
 
 // A shot lands on the own fleet, whoever fired it: an intact cell (1..4) takes +4,

@@ -164,6 +164,7 @@ TEST_F(Session, AShotIsAnsweredAndPassesTheMove)
     ASSERT_TRUE(std::holds_alternative<OpponentFired>(landed));
     EXPECT_EQ(std::get<OpponentFired>(landed).cell, (model::Cell{0, 0}));
     EXPECT_EQ(std::get<OpponentFired>(landed).outcome, model::ShotOutcome::Wound);
+    EXPECT_EQ(std::get<OpponentFired>(landed).shipLength, 4) << "the battleship at A1";
     EXPECT_TRUE(server.match.yourMove());
 
     const Reaction answer = deliverOne(server, client);

@@ -8,7 +8,9 @@
 
 #include "FleetLayout.h"
 #include "match/Referee.h"
+#include "net/Framing.h"
 #include "platform/Random.h"
+#include "support/GridCells.h"
 
 namespace {
 
@@ -51,12 +53,8 @@ protected:
 
     std::vector<model::Cell> computerCells(bool ships) const
     {
-        std::vector<model::Cell> cells;
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 10; ++x)
-                if ((referee.match().computerGrid().at(x, y) != 0) == ships)
-                    cells.push_back({x, y});
-        return cells;
+        const model::Grid& fleet = referee.match().computerGrid();
+        return ships ? testing_support::shipCells(fleet) : testing_support::waterCells(fleet);
     }
 
     int cellsTheComputerFiredAt() const
@@ -93,7 +91,10 @@ TEST_F(AgainstTheComputer, TheComputerMovesOnlyOnceTheShotHasLandedAndBeenShown)
     const Events move = referee.computersTurn();
     ASSERT_EQ(kinds(move), (kindsOf<OpponentsMove, OpponentFired, YourMove>()));
     EXPECT_FALSE(std::get<OpponentsMove>(move[0]).news) << "the computer's shot is the news";
-    EXPECT_TRUE(std::get<OpponentFired>(move[1]).drawn);
+    const auto& shot = std::get<OpponentFired>(move[1]);
+    EXPECT_TRUE(shot.drawn);
+    const std::int16_t under = referee.match().ownGrid().at(shot.cell.x, shot.cell.y);
+    EXPECT_EQ(shot.shipLength, under == 0 ? 0 : under - 4) << "a hit cell holds its ship's length + 4";
     EXPECT_EQ(cellsTheComputerFiredAt(), 1);
     EXPECT_TRUE(referee.computersTurn().empty());
     EXPECT_TRUE(referee.shotShown().empty());
@@ -268,7 +269,12 @@ INSTANTIATE_TEST_SUITE_P(FramingOrStandard, AgainstAPeer, ::testing::Bool(),
 TEST_P(AgainstAPeer, ABrokenMessageEndsTheProgramAsADefeatThatIsNotCounted)
 {
     ASSERT_NO_FATAL_FAILURE(readyToPlay());
-    const Events broken = server.referee.peerBrokeTheGame();
+    // The client has the move; its shot is off the board. A standard server reads
+    // the client's bare stream, and its quiet ends the message.
+    client.written = "Shot:10,1";
+    if (GetParam())
+        client.written += net::kEndOfMessage;
+    const Events broken = deliver(client, server);
     ASSERT_EQ(kinds(broken), (kindsOf<Lost, Abandoned>()));
     EXPECT_TRUE(std::get<Lost>(broken[0]).survivors.empty());
 }

@@ -11,17 +11,13 @@
 #include <vector>
 
 #include "platform/Door.h"
+#include "support/FreePort.h"
 
 namespace {
 
 constexpr char kEnd = '\x1e';
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+using testing_support::freePort;
 
 class DoorTest : public ::testing::Test {
 protected:

@@ -62,7 +62,8 @@ int main(int argc, char** argv)
     platform::Lifetime lifetime(platform::Lifetime::quitApplication);
     platform::WidgetDialogs dialogs;
     Silence silence;
-    game::Services services{dialogs, silence, fixedRandom, lifetime, platform::loggedOnUserName};
+    game::Services services{.dialogs = &dialogs, .sound = &silence, .random = &fixedRandom, .lifetime = &lifetime,
+                            .userName = platform::loggedOnUserName};
     if (!options->positional.isEmpty())
         services.port = static_cast<std::uint16_t>(options->positional.first().toUInt());
     game::MainWindow window(services);

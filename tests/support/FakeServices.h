@@ -149,7 +149,9 @@ struct FakeServices {
 
     game::Services services()
     {
-        return {dialogs, sound, random, lifetime, [this] { return userName; }, wire, clock, port, remembered};
+        return {.dialogs = &dialogs, .sound = &sound, .random = &random, .lifetime = &lifetime,
+                .userName = [this] { return userName; }, .wire = wire, .clock = clock, .port = port,
+                .remembered = remembered};
     }
 };
 
