@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/MainWindow.h"
+#include "shell/MainWindow.h"
 #include "game/WindowDriver.h"
 #include "support/FakeServices.h"
 

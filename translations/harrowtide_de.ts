@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>GameArea</name>
     <message>
         <source>Choose Your Game Type Please</source>
         <translation>Wähle bitte deine Spielart</translation>

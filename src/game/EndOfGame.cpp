@@ -1,7 +1,7 @@
 #include "game/EndOfGame.h"
 
 #include "game/EventQueue.h"
-#include "game/ScoreBoard.h"
+#include "game/views/ScoreBoard.h"
 #include "game/Screens.h"
 #include "match/Referee.h"
 

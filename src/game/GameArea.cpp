@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "game/BoardAccessible.h"
-#include "game/BoardKeys.h"
-#include "game/BoardView.h"
+#include "game/views/BoardAccessible.h"
+#include "game/views/BoardKeys.h"
+#include "game/views/BoardView.h"
 #include "game/CellDescriptions.h"
-#include "game/ChatPanel.h"
-#include "game/Controls.h"
-#include "game/CutNotice.h"
+#include "game/views/ChatPanel.h"
+#include "game/views/Controls.h"
+#include "game/views/CutNotice.h"
 #include "game/GamePresenter.h"
 #include "game/GameStarter.h"
-#include "game/GameTypePanel.h"
-#include "game/KeyboardCue.h"
+#include "game/views/GameTypePanel.h"
+#include "game/views/KeyboardCue.h"
 #include "game/PeerConnection.h"
 #include "game/PlacementController.h"
-#include "game/PlacementOutline.h"
+#include "game/views/PlacementOutline.h"
 #include "game/RememberedChoices.h"
-#include "game/RadarView.h"
-#include "game/ScoreBoard.h"
-#include "game/ShipChooser.h"
-#include "game/StatusLine.h"
+#include "game/views/RadarView.h"
+#include "game/views/ScoreBoard.h"
+#include "game/views/ShipChooser.h"
+#include "game/views/StatusLine.h"
 #include "gfx/BoardGeometry.h"
 #include "platform/Announcer.h"
 
@@ -253,13 +253,19 @@ bool GameArea::ending() const
     return lifetime_.ending();
 }
 
-void GameArea::begin(const StartOptions& options)
+void GameArea::giveNameAhead(const QString& name)
 {
-    presenter_->giveNameAhead(options.name);
-    if (options.begin == StartOptions::Begin::Serving)
-        starter_->serve();
-    else if (options.begin == StartOptions::Begin::Joining)
-        starter_->join(options.host);
+    presenter_->giveNameAhead(name);
+}
+
+void GameArea::serve()
+{
+    starter_->serve();
+}
+
+void GameArea::join(const QString& host)
+{
+    starter_->join(host);
 }
 
 void GameArea::startPlay()

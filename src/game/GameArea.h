@@ -6,7 +6,6 @@
 
 #include "game/Screens.h"
 #include "game/Services.h"
-#include "game/StartOptions.h"
 #include "gfx/PictureSet.h"
 #include "match/Referee.h"
 #include "platform/Lifetime.h"
@@ -55,8 +54,11 @@ public:
     static constexpr int kFrameSide = 4;
     static constexpr int kFrameTop = 27;
 
-    // What the command line asked for: a network game begun at once, the name given ahead.
-    void begin(const StartOptions& options);
+    // The name the prompt would ask for, given ahead; a network game begun at
+    // once, served or joined, as if from the game-type panel.
+    void giveNameAhead(const QString& name);
+    void serve();
+    void join(const QString& host);
     // A game has begun: the game-type panel is gone.
     bool begun() const;
     // The focus on the game-type panel's choice: a new game in a window already open.

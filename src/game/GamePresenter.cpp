@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "game/BoardKeys.h"
-#include "game/BoardView.h"
-#include "game/ChatPanel.h"
+#include "game/views/BoardKeys.h"
+#include "game/views/BoardView.h"
+#include "game/views/ChatPanel.h"
 #include "game/RememberedChoices.h"
-#include "game/CutNotice.h"
+#include "game/views/CutNotice.h"
 #include "game/Screens.h"
 #include "game/Services.h"
-#include "game/StatusLine.h"
+#include "game/views/StatusLine.h"
 #include "gfx/ShipDrawing.h"
 #include "match/Referee.h"
 #include "model/Rules.h"

@@ -4,7 +4,7 @@
 #include "game/RememberedChoices.h"
 #include "game/Screens.h"
 #include "game/Services.h"
-#include "game/StatusLine.h"
+#include "game/views/StatusLine.h"
 #include "match/Referee.h"
 #include "platform/Dialogs.h"
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "game/GameTypePanel.h"
+#include "game/views/GameTypePanel.h"
 
 namespace match {
 class Referee;

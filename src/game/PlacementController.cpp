@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-#include "game/BoardKeys.h"
-#include "game/BoardView.h"
-#include "game/PlacementOutline.h"
+#include "game/views/BoardKeys.h"
+#include "game/views/BoardView.h"
+#include "game/views/PlacementOutline.h"
 #include "game/Services.h"
-#include "game/ShipChooser.h"
+#include "game/views/ShipChooser.h"
 #include "gfx/BoardGeometry.h"
 #include "gfx/PictureSet.h"
 #include "gfx/ShipDrawing.h"

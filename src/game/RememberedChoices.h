@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "game/GameTypePanel.h"
+#include "game/views/GameTypePanel.h"
 
 class QSettings;
 

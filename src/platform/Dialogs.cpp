@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <algorithm>
 
 namespace platform {
@@ -98,11 +99,46 @@ Box WidgetDialogs::input(const QString& prompt, const QString& title, const QStr
 
 void WidgetDialogs::tell(const QString& text)
 {
+    openUnheld(messageBox(QMessageBox::NoIcon, text, QMessageBox::Ok, topmost()));
+}
+
+void WidgetDialogs::openUnheld(QDialog* box)
+{
     // Nothing holds it: it stays until answered, or until the window goes.
-    QMessageBox* box = messageBox(QMessageBox::NoIcon, text, QMessageBox::Ok, topmost());
     boxes_.emplace_back(box);
     QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
     box->open(); // modal to the window below it, with no loop of its own
+}
+
+void WidgetDialogs::tellAboutQt()
+{
+    // QMessageBox::aboutQt would run a loop of its own: the same box, in Qt's
+    // own words (and so in the player's language, from Qt's catalogue), opened
+    // as ours are. Qt's texts are its own markup, never a peer's.
+    auto* box = new QMessageBox(topmost());
+    box->setWindowTitle(QMessageBox::tr("About Qt"));
+    box->setText(QMessageBox::tr("<h3>About Qt</h3><p>This program uses Qt version %1.</p>").arg(QT_VERSION_STR));
+    box->setInformativeText(
+        QMessageBox::tr(
+            "<p>Qt is a C++ toolkit for cross-platform application development.</p>"
+            "<p>Qt provides single-source portability across all major desktop operating systems. It is also "
+            "available for embedded Linux and other embedded and mobile operating systems.</p>"
+            "<p>Qt is available under multiple licensing options designed to accommodate the needs of our various "
+            "users.</p>"
+            "<p>Qt licensed under our commercial license agreement is appropriate for development of "
+            "proprietary/commercial software where you do not want to share any source code with third parties or "
+            "otherwise cannot comply with the terms of GNU (L)GPL.</p>"
+            "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications provided you "
+            "can comply with the terms and conditions of the respective licenses.</p>"
+            "<p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt licensing.</p>"
+            "<p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p>"
+            "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
+            "<p>Qt is The Qt Company Ltd product developed as an open source project. See <a "
+            "href=\"http://%3/\">%3</a> for more information.</p>")
+            .arg(QStringLiteral("2022"), QStringLiteral("qt.io/licensing"), QStringLiteral("qt.io")));
+    if (const QPixmap logo(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png")); !logo.isNull())
+        box->setIconPixmap(logo);
+    openUnheld(box);
 }
 
 } // namespace platform

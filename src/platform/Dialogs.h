@@ -36,6 +36,8 @@ public:
     virtual Box ask(const QString& text, std::function<void(bool)> answered) = 0;
     // A message that nothing waits for: it stays until the player closes it.
     virtual void tell(const QString& text) = 0;
+    // Qt's own box about itself, as the game's boxes open.
+    virtual void tellAboutQt() = 0;
 };
 
 // The real boxes, each over the window, or over the box of ours still open
@@ -50,10 +52,12 @@ public:
               std::function<void(const QString&)> answered) override;
     Box ask(const QString& text, std::function<void(bool)> answered) override;
     void tell(const QString& text) override;
+    void tellAboutQt() override;
 
 private:
     QWidget* topmost();
     Box open(QDialog* box, std::function<void(int result)> answered);
+    void openUnheld(QDialog* box);
 
     QWidget* window_;
     // Our boxes in the order they opened; those gone are skipped.

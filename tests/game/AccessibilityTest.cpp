@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "KeyboardWindow.h"
-#include "game/CutNotice.h"
+#include "game/views/CutNotice.h"
 #include "platform/Announcer.h"
 #include "support/GridCells.h"
 #include "support/ScreenReader.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "game/StartOptions.h"
+#include "shell/StartOptions.h"
 #include "support/FreePort.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "game/BoardKeys.h"
-#include "game/MainWindow.h"
+#include "game/views/BoardKeys.h"
+#include "shell/MainWindow.h"
 #include "support/Fleet.h"
 #include "support/WindowWidgets.h"
 

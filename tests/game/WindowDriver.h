@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/MainWindow.h"
+#include "shell/MainWindow.h"
 #include "model/Ship.h"
 #include "support/Fleet.h"
 #include "support/GridCells.h"

@@ -7,7 +7,7 @@
 
 #include "NetworkPlayers.h"
 #include "RawPeer.h"
-#include "game/StatusLine.h"
+#include "game/views/StatusLine.h"
 #include "net/Messages.h"
 #include "platform/Surface.h"
 

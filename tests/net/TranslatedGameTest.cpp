@@ -14,7 +14,7 @@
 
 #include "PairThroughAPath.h"
 #include "RawMatch.h"
-#include "game/Translations.h"
+#include "shell/Translations.h"
 #include "gfx/BeginFace.h"
 #include "gfx/PictureSet.h"
 

@@ -134,3 +134,19 @@ TEST_F(Boxes, AToldMessageStaysUntilAnswered)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Boxes, QtsBoxAboutItselfOpensAsOursDo)
+{
+    dialogs.tellAboutQt();
+    QPointer<QDialog> box = openBox();
+    ASSERT_TRUE(box) << "open as the call returns";
+    EXPECT_EQ(box->windowTitle(), "About Qt");
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    box->accept();
+    deleteWhatWaits();
+    EXPECT_FALSE(box);
+}
+
+} // namespace

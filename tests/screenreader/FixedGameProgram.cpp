@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game/Application.h"
-#include "game/BoardKeys.h"
-#include "game/StartOptions.h"
-#include "game/MainWindow.h"
-#include "game/Translations.h"
+#include "shell/ProgramNames.h"
+#include "game/views/BoardKeys.h"
+#include "shell/StartOptions.h"
+#include "shell/MainWindow.h"
+#include "shell/Translations.h"
 #include "match/Match.h"
 #include "platform/Dialogs.h"
 #include "platform/Lifetime.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FixedGame.h"
-#include "game/Translations.h"
+#include "shell/Translations.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 

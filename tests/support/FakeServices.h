@@ -57,6 +57,7 @@ public:
         if (whileOpen)
             whileOpen(text);
     }
+    void tellAboutQt() override { tell("About Qt"); }
 
     // With holdBoxes: the texts of the boxes open, oldest first; the newest
     // answered (from the script, as it stands then).

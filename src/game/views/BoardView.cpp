@@ -1,4 +1,4 @@
-#include "game/BoardView.h"
+#include "game/views/BoardView.h"
 
 #include <cassert>
 

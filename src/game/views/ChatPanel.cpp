@@ -1,4 +1,4 @@
-#include "game/ChatPanel.h"
+#include "game/views/ChatPanel.h"
 
 #include <QEvent>
 #include <QLabel>

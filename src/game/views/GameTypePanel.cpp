@@ -1,13 +1,13 @@
-#include "game/GameTypePanel.h"
+#include "game/views/GameTypePanel.h"
 
-#include "game/Controls.h"
+#include "game/views/Controls.h"
 #include "gfx/BeginFace.h"
 #include "gfx/PictureSet.h"
 #include "platform/Lifetime.h"
 
 namespace game {
 
-GameTypePanel::GameTypePanel(Ui::MainWindow& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
+GameTypePanel::GameTypePanel(Ui::GameArea& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
                              QObject* parent)
     : QObject(parent), form_(form)
 {

@@ -1,10 +1,10 @@
-#include "game/BoardKeys.h"
+#include "game/views/BoardKeys.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "game/KeyboardCue.h"
+#include "game/views/KeyboardCue.h"
 #include "gfx/BoardGeometry.h"
 #include "platform/Announcer.h"
 #include "platform/OutlineShape.h"

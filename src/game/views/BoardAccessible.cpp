@@ -1,9 +1,8 @@
-#include "game/BoardAccessible.h"
+#include "game/views/BoardAccessible.h"
 
 #include <QFrame>
 
-#include "game/BoardKeys.h"
-#include "game/MainWindow.h"
+#include "game/views/BoardKeys.h"
 #include "gfx/BoardGeometry.h"
 #include "platform/Surface.h"
 
@@ -74,7 +73,8 @@ QAccessibleInterface* windowFactory(const QString&, QObject* object)
     if (object->metaObject() == &QFrame::staticMetaObject)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     // And Qt makes a top-level plain widget a "filler": the window is a window.
-    if (auto* window = qobject_cast<MainWindow*>(object))
+    if (auto* window = qobject_cast<QWidget*>(object);
+        window && window->isWindow() && window->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }

@@ -1,4 +1,4 @@
-#include "game/StartOptions.h"
+#include "shell/StartOptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

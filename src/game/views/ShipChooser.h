@@ -7,7 +7,7 @@ class QLabel;
 class QRadioButton;
 
 namespace Ui {
-class MainWindow;
+class GameArea;
 }
 
 namespace gfx {
@@ -27,7 +27,7 @@ namespace game {
 class ShipChooser : public QObject {
     Q_OBJECT
 public:
-    ShipChooser(Ui::MainWindow& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
+    ShipChooser(Ui::GameArea& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
                 QObject* parent);
 
     // The length of the ship chosen; 0 for "Clear".
@@ -53,7 +53,7 @@ private:
     void showClear();
     void chooseNext(bool placingWithKeys);
 
-    Ui::MainWindow& form_;
+    Ui::GameArea& form_;
     const gfx::PictureSet& pictures_;
 };
 

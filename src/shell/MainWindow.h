@@ -3,11 +3,11 @@
 #include <QWidget>
 
 #include "game/Services.h"
-#include "game/StartOptions.h"
 #include "match/Match.h"
 #include "match/NetworkSession.h"
 #include "platform/BoxSlot.h"
 #include "platform/SoundSwitch.h"
+#include "shell/StartOptions.h"
 
 class QVBoxLayout;
 

@@ -1,4 +1,4 @@
-#include "game/StatusLine.h"
+#include "game/views/StatusLine.h"
 
 #include <QLabel>
 

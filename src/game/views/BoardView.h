@@ -3,7 +3,7 @@
 #include <QObject>
 #include <cstdint>
 
-#include "game/BoardKeys.h"
+#include "game/views/BoardKeys.h"
 #include "gfx/FireSpots.h"
 #include "gfx/ShotAnimations.h"
 #include "gfx/Sprite.h"

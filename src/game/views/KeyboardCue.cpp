@@ -1,4 +1,4 @@
-#include "game/KeyboardCue.h"
+#include "game/views/KeyboardCue.h"
 
 #include <QApplication>
 #include <QKeyEvent>

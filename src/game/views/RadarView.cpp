@@ -1,4 +1,4 @@
-#include "game/RadarView.h"
+#include "game/views/RadarView.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "game/CutNotice.h"
+#include "game/views/CutNotice.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "game/Application.h"
+#include "shell/ProgramNames.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "game/PlacementOutline.h"
+#include "game/views/PlacementOutline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/Translations.h"
+#include "shell/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

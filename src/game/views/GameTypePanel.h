@@ -4,7 +4,7 @@
 #include <QString>
 
 namespace Ui {
-class MainWindow;
+class GameArea;
 }
 
 namespace gfx {
@@ -25,7 +25,7 @@ public:
     enum class Choice { SinglePlayer, Server, Client };
     Q_ENUM(Choice)
 
-    GameTypePanel(Ui::MainWindow& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
+    GameTypePanel(Ui::GameArea& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
                   QObject* parent);
 
     // Single player, chosen as if the user had clicked it.
@@ -43,7 +43,7 @@ signals:
     void beginPressed();
 
 private:
-    Ui::MainWindow& form_;
+    Ui::GameArea& form_;
 };
 
 } // namespace game

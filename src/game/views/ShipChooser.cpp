@@ -1,6 +1,6 @@
-#include "game/ShipChooser.h"
+#include "game/views/ShipChooser.h"
 
-#include "game/Controls.h"
+#include "game/views/Controls.h"
 #include "gfx/BoardGeometry.h"
 #include "gfx/PictureSet.h"
 #include "gfx/ShipDrawing.h"
@@ -12,7 +12,7 @@ namespace game {
 
 using gfx::kCellPixels;
 
-ShipChooser::ShipChooser(Ui::MainWindow& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
+ShipChooser::ShipChooser(Ui::GameArea& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
                          QObject* parent)
     : QObject(parent), form_(form), pictures_(pictures)
 {

@@ -23,6 +23,7 @@ signals:
     void quitChosen();
     void keysChosen();
     void aboutChosen();
+    void aboutQtChosen();
 
 private:
     QMenuBar* bar_;

@@ -1,4 +1,4 @@
-#include "game/MainWindow.h"
+#include "shell/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "game/GameArea.h"
-#include "game/Menus.h"
+#include "shell/Menus.h"
 #include "game/RememberedChoices.h"
 #include "gfx/PictureSet.h"
 #include "platform/Announcer.h"
@@ -48,6 +48,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(menus_, &Menus::quitChosen, this, &QWidget::close);
     connect(menus_, &Menus::keysChosen, this, &MainWindow::showKeys);
     connect(menus_, &Menus::aboutChosen, this, &MainWindow::showAbout);
+    connect(menus_, &Menus::aboutQtChosen, this, [this] { services_.dialogs->tellAboutQt(); });
     makeGame();
     layout_->activate();
 }
@@ -67,7 +68,11 @@ void MainWindow::makeGame()
 
 void MainWindow::begin(const StartOptions& options)
 {
-    game_->begin(options);
+    game_->giveNameAhead(options.name);
+    if (options.begin == StartOptions::Begin::Serving)
+        game_->serve();
+    else if (options.begin == StartOptions::Begin::Joining)
+        game_->join(options.host);
 }
 
 const match::Match& MainWindow::match() const

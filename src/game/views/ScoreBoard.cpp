@@ -1,4 +1,4 @@
-#include "game/ScoreBoard.h"
+#include "game/views/ScoreBoard.h"
 
 #include <QLabel>
 

@@ -4,11 +4,11 @@
 #include <exception>
 #include <optional>
 
-#include "game/Application.h"
-#include "game/MainWindow.h"
+#include "shell/ProgramNames.h"
+#include "shell/MainWindow.h"
 #include "game/RememberedChoices.h"
-#include "game/StartOptions.h"
-#include "game/Translations.h"
+#include "shell/StartOptions.h"
+#include "shell/Translations.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayTransport.h"
