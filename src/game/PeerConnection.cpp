@@ -111,8 +111,8 @@ void PeerConnection::onClosed()
 
 void PeerConnection::onPeerBytes()
 {
-    // Bytes that come while a box of an earlier message is open are taken in by the
-    // socket without a new arrival event, so read until nothing more is waiting.
+    // Bytes that come while an earlier arrival is still being handled are taken in
+    // by the socket without a new arrival event, so read until nothing more waits.
     for (QByteArray data = socket_.getData(); !data.isEmpty() && !ending(); data = socket_.getData())
         carryOut(rules_.bytesIn(view(data), now_()));
 }
@@ -120,7 +120,7 @@ void PeerConnection::onPeerBytes()
 void PeerConnection::onWake()
 {
     if (socket_.bytesAvailable() > 0)
-        onPeerBytes(); // the peer has spoken, and no arrival was reported: a box is open
+        onPeerBytes(); // the peer has spoken, and no arrival was reported for it
     if (!ending())
         carryOut(rules_.tick(now_()));
 }

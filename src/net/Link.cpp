@@ -63,7 +63,7 @@ void Link::take(std::string_view bytes, Clock now)
     if (framing_ && receiver_.holdsFrame(kInfoBye))
         peerSaidGoodbye_ = true;
     // The answer to our resume comes first on the new connection. Taken at once,
-    // so that what we kept goes out again even while a box holds back the
+    // so that what we kept goes out again even before the window has taken the
     // messages behind it: the peer may need one of them to reach its own end.
     if (awaitingResumeAnswer_)
         if (auto first = receiver_.next({}, now); first && !takeControl(*first)) {

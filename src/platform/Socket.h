@@ -52,8 +52,8 @@ public:
     void sendData(const QByteArray& message, bool spaced = true);
     // What has come and is unread; after closed(), what had come before the close.
     QByteArray getData();
-    // Bytes that have come and wait unread (taken in while a box of an earlier
-    // delivery is open).
+    // Bytes that have come and wait unread (taken in while an earlier delivery
+    // was being handled, with no arrival of their own).
     qint64 bytesAvailable() const;
     // The connection's socket, for tests that check its options; -1 when none.
     qintptr descriptor() const;
@@ -98,11 +98,11 @@ private:
         bool spaced;
     };
     std::deque<Outgoing> queue_;
-    // What the peer sent before it closed, unread yet: a close that comes while a
-    // box of an earlier delivery is open must not take the peer's last words with it.
+    // What the peer sent before it closed, unread yet: a close must not take the
+    // peer's last words with it.
     QByteArray unreadAtClose_;
-    // A connection dropped while its own data is being delivered (the peer went
-    // away while a box of that delivery was open) is deleted only once the
+    // A connection dropped while its own data is being delivered (a caller at
+    // the door takes its place, or the peer went away) is deleted only once the
     // delivery is over: its readyRead is still on the stack.
     int delivering_ = 0;
     std::vector<QTcpSocket*> retired_;

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -129,6 +130,10 @@ TEST_F(Accessible, RolesFitAndEveryControlHasAName)
         EXPECT_EQ(interface->role(), control.role) << control.widget->objectName().toStdString();
         EXPECT_EQ(interface->text(QAccessible::Name), control.name) << control.widget->objectName().toStdString();
     }
+    // The menus are windows of their own, and stay menus.
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->role(), QAccessible::PopupMenu)
+            << menu->title().toStdString();
 }
 
 TEST_F(Accessible, EveryShotAndEveryNewStatusIsSaidWhereverTheFocusIs)

@@ -73,8 +73,9 @@ QAccessibleInterface* windowFactory(const QString&, QObject* object)
     if (object->metaObject() == &QFrame::staticMetaObject)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     // And Qt makes a top-level plain widget a "filler": the window is a window.
-    if (auto* window = qobject_cast<QWidget*>(object);
-        window && window->isWindow() && window->metaObject()->superClass() == &QWidget::staticMetaObject)
+    // (A menu is a top-level widget too, but a popup, and keeps its own role.)
+    if (auto* window = qobject_cast<QWidget*>(object); window && window->windowType() == Qt::Window &&
+                                                        window->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
