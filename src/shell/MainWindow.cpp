@@ -48,7 +48,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     connect(menus_, &Menus::quitChosen, this, &QWidget::close);
     connect(menus_, &Menus::keysChosen, this, &MainWindow::showKeys);
     connect(menus_, &Menus::aboutChosen, this, &MainWindow::showAbout);
-    connect(menus_, &Menus::aboutQtChosen, this, [this] { services_.dialogs->tellAboutQt(); });
+    connect(menus_, &Menus::qtAboutChosen, this, [this] { services_.dialogs->tellAboutQt(); });
     makeGame();
     layout_->activate();
 }

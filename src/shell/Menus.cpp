@@ -34,7 +34,7 @@ Menus::Menus(QWidget& window, bool soundsOn) : QObject(&window), bar_(new QMenuB
     QMenu* help = bar_->addMenu(tr("&Help"));
     connect(add(help, tr("&Keys"), "keysAction"), &QAction::triggered, this, &Menus::keysChosen);
     connect(add(help, tr("&About Harrowtide"), "aboutAction"), &QAction::triggered, this, &Menus::aboutChosen);
-    connect(add(help, tr("About &Qt"), "aboutQtAction"), &QAction::triggered, this, &Menus::aboutQtChosen);
+    connect(add(help, tr("About &Qt"), "qtAboutAction"), &QAction::triggered, this, &Menus::qtAboutChosen);
 }
 
 } // namespace game

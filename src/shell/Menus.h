@@ -23,7 +23,7 @@ signals:
     void quitChosen();
     void keysChosen();
     void aboutChosen();
-    void aboutQtChosen();
+    void qtAboutChosen();
 
 private:
     QMenuBar* bar_;
