@@ -59,6 +59,8 @@ public:
     void giveNameAhead(const QString& name);
     void serve();
     void join(const QString& host);
+    // The computer's level from the next game against it on.
+    void chooseComputerLevel(ai::Level level) { referee_.chooseComputerLevel(level); }
     // A game has begun: the game-type panel is gone.
     bool begun() const;
     // The focus on the game-type panel's choice: a new game in a window already open.

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "game/ComputerLevels.h"
+
 namespace game {
 namespace {
 
@@ -10,6 +12,7 @@ const char* const kGameTypeKey = "game/type";
 const char* const kServerKey = "network/server";
 const char* const kNameKey = "player/name";
 const char* const kSoundsKey = "sounds/on";
+const char* const kLevelKey = "computer/level";
 
 const std::pair<GameTypePanel::Choice, const char*> kGameTypes[] = {
     {GameTypePanel::Choice::SinglePlayer, "single-player"},
@@ -75,6 +78,12 @@ void RememberedChoices::read()
         else
             wrong(kSoundsKey);
     }
+    if (const QVariant level = store_.value(kLevelKey); level.isValid()) {
+        if (const std::optional<ai::Level> known = ComputerLevels::fromWord(level.toString()))
+            computerLevel_ = *known;
+        else
+            wrong(kLevelKey);
+    }
 }
 
 void RememberedChoices::write(const QString& key, const QString& value)
@@ -114,6 +123,12 @@ void RememberedChoices::rememberSoundsOn(bool on)
 {
     soundsOn_ = on;
     write(kSoundsKey, on ? "true" : "false");
+}
+
+void RememberedChoices::rememberComputerLevel(ai::Level level)
+{
+    computerLevel_ = level;
+    write(kLevelKey, ComputerLevels::word(level));
 }
 
 } // namespace game

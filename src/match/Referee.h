@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ai/Level.h"
 #include "match/ConnectionRules.h"
 #include "match/Event.h"
 #include "match/Match.h"
@@ -34,6 +35,8 @@ public:
     // Before a game: the kind chosen, and a game against the computer begun.
     void chooseMode(Mode mode) { match_.setMode(mode); }
     void startAgainstComputer() { match_.startAgainstComputer(); }
+    // The computer's level from the next game against it on.
+    void chooseComputerLevel(ai::Level level) { computerLevel_ = level; }
 
     // Placement, by the match's rules.
     Placement placeShip(model::Cell head, int direction, int length);
@@ -76,6 +79,7 @@ private:
         bool over = false;                         // ended by the rules and counted
     };
     GameFlags game_;
+    ai::Level computerLevel_ = ai::Level::Normal;
 };
 
 } // namespace match

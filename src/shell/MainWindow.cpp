@@ -31,10 +31,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       sounds_(*services.sound, !services.remembered || services.remembered->soundsOn()),
       services_(withSounds(services, sounds_)),
-      menus_(new Menus(*this, sounds_.on())),
+      menus_(new Menus(*this, sounds_.on(), services.remembered ? services.remembered->computerLevel() : ai::Level::Normal)),
       layout_(new QVBoxLayout(this)),
       announcer_(new platform::Announcer(this)),
-      question_(*services_.dialogs)
+      question_(*services_.dialogs),
+      level_(services.remembered ? services.remembered->computerLevel() : ai::Level::Normal)
 {
     setWindowTitle("Brovanti - Harrowtide");
     setWindowIcon(QPixmap::fromImage(gfx::PictureSet::shared().icon));
@@ -44,6 +45,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     layout_->setSizeConstraint(QLayout::SetFixedSize);
     layout_->setMenuBar(&menus_->bar());
     connect(menus_, &Menus::newGameChosen, this, &MainWindow::newGame);
+    connect(menus_, &Menus::levelChosen, this, [this](ai::Level level) {
+        chooseLevel(level);
+        if (services_.remembered)
+            services_.remembered->rememberComputerLevel(level);
+    });
     connect(menus_, &Menus::soundsSwitched, this, &MainWindow::switchSounds);
     connect(menus_, &Menus::quitChosen, this, &QWidget::close);
     connect(menus_, &Menus::keysChosen, this, &MainWindow::showKeys);
@@ -63,11 +69,16 @@ void MainWindow::makeGame()
         question_.empty();
         services_.lifetime->endProgram();
     }, this);
+    game_->chooseComputerLevel(level_);
     layout_->addWidget(game_);
 }
 
 void MainWindow::begin(const StartOptions& options)
 {
+    if (options.level) {
+        chooseLevel(*options.level);
+        menus_->showLevel(*options.level);
+    }
     game_->giveNameAhead(options.name);
     if (options.begin == StartOptions::Begin::Serving)
         game_->serve();
@@ -129,6 +140,12 @@ void MainWindow::switchSounds(bool on)
     if (services_.remembered)
         services_.remembered->rememberSoundsOn(on);
     announcer_->say(on ? tr("Sounds on") : tr("Sounds off"));
+}
+
+void MainWindow::chooseLevel(ai::Level level)
+{
+    level_ = level;
+    game_->chooseComputerLevel(level);
 }
 
 void MainWindow::showKeys()

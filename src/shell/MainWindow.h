@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ai/Level.h"
 #include "game/Services.h"
 #include "match/Match.h"
 #include "match/NetworkSession.h"
@@ -44,6 +45,7 @@ private:
     void newGame();
     void replaceGame();
     void switchSounds(bool on);
+    void chooseLevel(ai::Level level);
     void showKeys();
     void showAbout();
 
@@ -57,6 +59,8 @@ private:
     platform::BoxSlot question_;
     // A game ended by New Game ends only itself, not the program.
     bool abandoning_ = false;
+    // The computer's, for every game from the next one on.
+    ai::Level level_;
 };
 
 } // namespace game

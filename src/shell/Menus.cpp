@@ -1,12 +1,15 @@
 #include "shell/Menus.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenuBar>
 #include <QShortcut>
+#include <tuple>
 
 namespace game {
 
-Menus::Menus(QWidget& window, bool soundsOn) : QObject(&window), bar_(new QMenuBar(&window))
+Menus::Menus(QWidget& window, bool soundsOn, ai::Level level)
+    : QObject(&window), bar_(new QMenuBar(&window)), levels_(new QActionGroup(this))
 {
     bar_->setObjectName("menuBar");
     auto add = [this](QMenu* menu, const QString& text, const char* name, QKeySequence keys = {}) {
@@ -19,6 +22,19 @@ Menus::Menus(QWidget& window, bool soundsOn) : QObject(&window), bar_(new QMenuB
     QMenu* game = bar_->addMenu(tr("&Game"));
     connect(add(game, tr("&New Game"), "newGameAction", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
             &Menus::newGameChosen);
+    QMenu* levels = game->addMenu(tr("Computer's &Level"));
+    levels->menuAction()->setObjectName("levelMenu");
+    for (const auto& [choice, text, name] : {std::tuple{ai::Level::Easy, tr("&Easy"), "easyLevelAction"},
+                                             std::tuple{ai::Level::Normal, tr("&Normal"), "normalLevelAction"},
+                                             std::tuple{ai::Level::Hard, tr("&Hard"), "hardLevelAction"}}) {
+        QAction* action = add(levels, text, name);
+        action->setCheckable(true);
+        action->setData(static_cast<int>(choice));
+        levels_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice] { emit levelChosen(choice); });
+    }
+    showLevel(level);
+    connect(add(game, tr("S&tatistics"), "statisticsAction"), &QAction::triggered, this, &Menus::statisticsChosen);
     QAction* sounds = add(game, tr("&Sounds"), "soundsAction");
     sounds->setCheckable(true);
     sounds->setChecked(soundsOn);
@@ -35,6 +51,12 @@ Menus::Menus(QWidget& window, bool soundsOn) : QObject(&window), bar_(new QMenuB
     connect(add(help, tr("&Keys"), "keysAction"), &QAction::triggered, this, &Menus::keysChosen);
     connect(add(help, tr("&About Harrowtide"), "aboutAction"), &QAction::triggered, this, &Menus::aboutChosen);
     connect(add(help, tr("About &Qt"), "qtAboutAction"), &QAction::triggered, this, &Menus::qtAboutChosen);
+}
+
+void Menus::showLevel(ai::Level level)
+{
+    for (QAction* action : levels_->actions())
+        action->setChecked(action->data().toInt() == static_cast<int>(level));
 }
 
 } // namespace game

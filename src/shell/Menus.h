@@ -2,23 +2,30 @@
 
 #include <QObject>
 
+#include "ai/Level.h"
+
 class QAction;
+class QActionGroup;
 class QMenuBar;
 class QWidget;
 
 namespace game {
 
-// The window's menu bar: Game (New Game, Sounds, Quit) and Help (Keys, About
-// Harrowtide, About Qt). It says what was chosen; the window acts.
+// The window's menu bar: Game (New Game, Computer's Level, Statistics, Sounds,
+// Quit) and Help (Keys, About Harrowtide, About Qt). It says what was chosen; the window acts.
 class Menus : public QObject {
     Q_OBJECT
 public:
-    Menus(QWidget& window, bool soundsOn);
+    Menus(QWidget& window, bool soundsOn, ai::Level level);
 
     QMenuBar& bar() const { return *bar_; }
+    // Checks the level's entry, without saying it was chosen.
+    void showLevel(ai::Level level);
 
 signals:
     void newGameChosen();
+    void levelChosen(ai::Level level);
+    void statisticsChosen();
     void soundsSwitched(bool on);
     void quitChosen();
     void keysChosen();
@@ -27,6 +34,7 @@ signals:
 
 private:
     QMenuBar* bar_;
+    QActionGroup* levels_;
 };
 
 } // namespace game

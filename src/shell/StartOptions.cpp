@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "game/ComputerLevels.h"
+
 namespace game {
 namespace {
 
@@ -31,7 +33,9 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments, int& 
                                   QCoreApplication::translate("StartOptions", "HOST"));
     const QCommandLineOption name("name", QCoreApplication::translate("StartOptions", "Play under NAME instead of being asked for it."),
                                   QCoreApplication::translate("StartOptions", "NAME"));
-    parser.addOptions({serve, join, name});
+    const QCommandLineOption level("level", QCoreApplication::translate("StartOptions", "Play against the computer at LEVEL: easy, normal or hard."),
+                                   QCoreApplication::translate("StartOptions", "LEVEL"));
+    parser.addOptions({serve, join, name, level});
     if (!positionalName.isEmpty())
         parser.addPositionalArgument(positionalName, "", "[" + positionalName + "]");
 
@@ -70,6 +74,11 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments, int& 
     options.name = parser.value(name).trimmed();
     if (parser.isSet(name) && options.name.isEmpty())
         return wrong(QCoreApplication::translate("StartOptions", "--name needs a name."));
+    if (parser.isSet(level)) {
+        options.level = ComputerLevels::fromWord(parser.value(level).trimmed().toLower());
+        if (!options.level)
+            return wrong(QCoreApplication::translate("StartOptions", "Unknown level '%1': easy, normal or hard.").arg(parser.value(level)));
+    }
     return options;
 }
 

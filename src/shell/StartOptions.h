@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "ai/Level.h"
+
 namespace game {
 
 // What the command line asks of a run: a network game begun at once, served or
@@ -14,6 +16,7 @@ struct StartOptions {
     Begin begin = Begin::AtGameType;
     QString host; // the server to join
     QString name; // the name prompt's answer; empty: the prompt asks
+    std::optional<ai::Level> level; // the computer's, for this run only; none: as remembered
     QStringList positional; // what a caller's own usage takes (the test program's port)
 };
 

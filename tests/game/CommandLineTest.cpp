@@ -65,6 +65,31 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"AStrayArgument", {"castle.example"}, 2, Begin::AtGameType, "", ""}),
     [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
 
+// The computer's level for this run, in any case of letters; none: as remembered.
+TEST(LevelOption, NamesALevelOrIsWrong)
+{
+    const std::pair<QStringList, std::optional<ai::Level>> known[] = {
+        {{}, std::nullopt},
+        {{"--level", "easy"}, ai::Level::Easy},
+        {{"--level=Normal"}, ai::Level::Normal},
+        {{"--level", "HARD", "--serve"}, ai::Level::Hard},
+    };
+    for (const auto& [arguments, level] : known) {
+        int exitCode = -1;
+        const auto options = game::readStartOptions(QStringList{"harrowtide"} + arguments, exitCode);
+        ASSERT_TRUE(options) << arguments.join(' ').toStdString();
+        EXPECT_EQ(options->level, level) << arguments.join(' ').toStdString();
+    }
+    for (const QStringList& wrong : {QStringList{"--level", "expert"}, QStringList{"--level"}, QStringList{"--level="}}) {
+        int exitCode = -1;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(game::readStartOptions(QStringList{"harrowtide"} + wrong, exitCode)) << wrong.join(' ').toStdString();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exitCode, 2);
+        EXPECT_NE(said.find("level"), std::string::npos) << said;
+    }
+}
+
 // A program run as a player runs it, with settings of the test's own.
 class Program : public ::testing::Test {
 protected:

@@ -46,11 +46,13 @@ TEST_F(Remembered, NothingYetGivesTheDefaultsAndWhatIsChosenIsThereNextTime)
         EXPECT_EQ(first.serverAddress(), "");
         EXPECT_EQ(first.playerName(), "");
         EXPECT_TRUE(first.soundsOn());
+        EXPECT_EQ(first.computerLevel(), ai::Level::Normal);
         EXPECT_TRUE(first.problems().isEmpty());
         first.rememberGameType(GameTypePanel::Choice::Client);
         first.rememberServerAddress("castle.example");
         first.rememberPlayerName("Anna Maria");
         first.rememberSoundsOn(false);
+        first.rememberComputerLevel(ai::Level::Hard);
     }
     QSettings store(path(), QSettings::IniFormat);
     RememberedChoices next(store);
@@ -58,6 +60,7 @@ TEST_F(Remembered, NothingYetGivesTheDefaultsAndWhatIsChosenIsThereNextTime)
     EXPECT_EQ(next.serverAddress(), "castle.example");
     EXPECT_EQ(next.playerName(), "Anna Maria");
     EXPECT_FALSE(next.soundsOn());
+    EXPECT_EQ(next.computerLevel(), ai::Level::Hard);
     EXPECT_TRUE(next.problems().isEmpty());
 }
 
@@ -80,6 +83,7 @@ TEST_P(BadSettings, GiveTheDefaultsAndSaySo)
         EXPECT_EQ(choices.serverAddress(), "");
         EXPECT_EQ(choices.playerName(), "");
         EXPECT_TRUE(choices.soundsOn());
+        EXPECT_EQ(choices.computerLevel(), ai::Level::Normal);
         EXPECT_EQ(choices.problems().size(), GetParam().problems) << choices.problems().join("; ").toStdString();
         choices.rememberPlayerName("Ben");
     }
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"Unreadable", QByteArray("[game\ntype=client\n\x01\xff=", 20), 1, true},
         BadFile{"FromALaterVersion", "[General]\nversion=7\n[game]\ntype=client\n", 1, true},
-        BadFile{"Nonsense", "[General]\nversion=1\n[game]\ntype=battleship\n[sounds]\non=loud\n", 2, false},
+        BadFile{"Nonsense", "[General]\nversion=1\n[game]\ntype=battleship\n[sounds]\non=loud\n[computer]\nlevel=genius\n", 3, false},
         BadFile{"ANameOverManyLines", "[player]\nname=\"Ben\\nUser:Eve\"\n", 1, false}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
