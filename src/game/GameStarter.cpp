@@ -53,7 +53,7 @@ void GameStarter::onBegin()
     switch (panel_.choice()) {
     case GameTypePanel::Choice::SinglePlayer:
         connection_.close();
-        referee_.startAgainstComputer();
+        referee_.startAgainstComputer(ai::Level::Normal);
         screens_.showPlacementScreen();
         return;
     case GameTypePanel::Choice::Server:

@@ -164,10 +164,11 @@ Events Referee::newGame()
 {
     const Mode mode = match_.mode();
     const std::u32string opponent = match_.opponentName();
+    const ai::Level level = match_.computerLevel();
     match_ = Match(random_);
     game_ = {};
     if (mode == Mode::SinglePlayer) {
-        match_.startAgainstComputer(); // a new computer fleet
+        match_.startAgainstComputer(level); // a new computer fleet, at the level of the game before
     } else {
         match_.setMode(Mode::Network);
         match_.setOpponentName(opponent);

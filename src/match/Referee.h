@@ -31,9 +31,10 @@ public:
     ConnectionRules& connection() { return connection_; }
     const std::u32string& opponentName() const { return match_.opponentName(); }
 
-    // Before a game: the kind chosen, and a game against the computer begun.
+    // Before a game: the kind chosen, and a game against the computer begun at
+    // a level; every game after it is at the same level.
     void chooseMode(Mode mode) { match_.setMode(mode); }
-    void startAgainstComputer() { match_.startAgainstComputer(); }
+    void startAgainstComputer(ai::Level level) { match_.startAgainstComputer(level); }
 
     // Placement, by the match's rules.
     Placement placeShip(model::Cell head, int direction, int length);

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         referee.chooseMode(match::Mode::SinglePlayer);
-        referee.startAgainstComputer();
+        referee.startAgainstComputer(ai::Level::Normal);
         ASSERT_NO_FATAL_FAILURE(placeFleet(referee));
         ASSERT_EQ(kinds(referee.start()), kindsOf<YourMove>());
     }
@@ -141,6 +141,24 @@ TEST_F(AgainstTheComputer, TheLastShipWinsAndTheNextGameBeginsAfresh)
     EXPECT_FALSE(referee.session().expected().shot);
     ASSERT_NO_FATAL_FAILURE(placeFleet(referee));
     EXPECT_EQ(kinds(referee.start()), kindsOf<YourMove>());
+}
+
+TEST(ComputerLevel, TheNextGameIsAtTheLevelOfTheGameBefore)
+{
+    platform::ClockRandom random;
+    match::Referee referee{random, {}, [](std::string, net::Pacing) { FAIL() << "nothing goes on a wire"; }};
+    EXPECT_EQ(referee.match().computerLevel(), ai::Level::Normal) << "before any game";
+    for (const ai::Level level : {ai::Level::Hard, ai::Level::Easy, ai::Level::Normal}) {
+        referee.chooseMode(match::Mode::SinglePlayer);
+        referee.startAgainstComputer(level);
+        EXPECT_EQ(referee.match().computerLevel(), level);
+        ASSERT_NO_FATAL_FAILURE(placeFleet(referee));
+        ASSERT_EQ(kinds(referee.start()), kindsOf<YourMove>());
+        EXPECT_EQ(kinds(referee.playAgain()), kindsOf<NewGame>());
+        EXPECT_EQ(referee.match().computerLevel(), level);
+        EXPECT_EQ(referee.match().computer().level(), level);
+        EXPECT_EQ(testing_support::shipCells(referee.match().computerGrid()).size(), 20u) << "a new fleet";
+    }
 }
 
 // Two referees whose sessions are joined by a wire that delivers everything.
