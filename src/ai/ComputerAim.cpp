@@ -58,6 +58,35 @@ void ComputerAim::learnHit(model::Cell cell, const model::Ship& ship, bool sunk,
     aimAt(drawUnknownCell(random));
 }
 
+void ComputerAim::learn(model::Cell cell, model::ShotOutcome outcome, platform::Random& random)
+{
+    switch (outcome) {
+    case model::ShotOutcome::Miss: learnMiss(); return;
+    case model::ShotOutcome::Wound: learnHit(cell, model::Ship{}, false, random); return;
+    case model::ShotOutcome::Dead: learnHit(cell, sunkShipThrough(cell), true, random); return;
+    case model::ShotOutcome::FleetSunk: return;
+    }
+}
+
+model::Ship ComputerAim::sunkShipThrough(model::Cell cell) const
+{
+    const auto isHit = [this](model::Cell c) { return model::onBoard(c.x, c.y) && holds(c, kHit); };
+    model::Cell head = cell;
+    model::Cell tail = cell;
+    for (const model::Cell step : {kRightward, kDownward}) {
+        while (isHit(shifted(head, step, -1)))
+            head = shifted(head, step, -1);
+        while (isHit(shifted(tail, step)))
+            tail = shifted(tail, step);
+    }
+    const bool vertical = tail.y > head.y;
+    model::Ship ship;
+    ship.setValues(static_cast<std::int16_t>(head.x), static_cast<std::int16_t>(head.y),
+                   static_cast<std::int16_t>(1 + (tail.x - head.x) + (tail.y - head.y)),
+                   vertical ? model::kVertical : model::kHorizontal);
+    return ship;
+}
+
 bool ComputerAim::holds(model::Cell cell, std::int16_t value) const
 {
     return aimGrid.at(cell.x, cell.y) == value;

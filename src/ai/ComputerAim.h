@@ -5,6 +5,7 @@
 
 #include "model/Grid.h"
 #include "model/Ship.h"
+#include "model/Shot.h"
 
 namespace platform {
 class Random;
@@ -34,6 +35,10 @@ public:
     void learnMiss();
     // The shot at `cell` hit `ship`; `sunk` tells whether it went down.
     void learnHit(model::Cell cell, const model::Ship& ship, bool sunk, platform::Random& random);
+    // The answer to the shot at `cell`, as the game gives it: learnMiss or
+    // learnHit, with a sunk ship made of the hits in line with the cell (ships
+    // never touch, so they are all of it). Learns nothing from FleetSunk.
+    void learn(model::Cell cell, model::ShotOutcome outcome, platform::Random& random);
 
 private:
     bool holds(model::Cell cell, std::int16_t value) const;
@@ -45,6 +50,7 @@ private:
     void markAroundFirstHit(model::Cell hit);
     void followLine(model::Cell hit, model::Cell step);
     void writeOffBox(const model::Ship& ship);
+    model::Ship sunkShipThrough(model::Cell cell) const;
 };
 
 } // namespace ai

@@ -55,10 +55,11 @@ std::optional<model::Ship> Match::removeShipAt(model::Cell cell)
     return ship;
 }
 
-void Match::startAgainstComputer()
+void Match::startAgainstComputer(ai::Level level)
 {
     mode_ = Mode::SinglePlayer;
-    model::setComputerShips(computerGrid_, computerFleet_, *random_);
+    computer_ = ai::Computer(level);
+    computer_.layOutFleet(computerGrid_, computerFleet_, *random_);
     opponentName_ = U"Computer";
 }
 
@@ -90,12 +91,10 @@ UserShot Match::fireAtComputer(model::Cell cell)
 
 ComputerShot Match::computerShoots()
 {
-    const model::Cell cell = computerAim_.takeShot(*random_);
+    // The computer learns the cell and the answer, never the ship it hit.
+    const model::Cell cell = computer_.shoot(*random_);
     const model::ShotReport report = shotAtUser(cell);
-    if (report.outcome == model::ShotOutcome::Miss)
-        computerAim_.learnMiss();
-    else if (report.outcome != model::ShotOutcome::FleetSunk && report.ship)
-        computerAim_.learnHit(cell, *report.ship, report.outcome == model::ShotOutcome::Dead, *random_);
+    computer_.learn(cell, report.outcome, *random_);
     return {cell, report.outcome, report.shipLength()};
 }
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ComputerAim.h"
+#include "ai/Computer.h"
+#include "ai/Level.h"
 #include "model/Fleet.h"
 #include "model/Grid.h"
 #include "model/Shot.h"
@@ -61,7 +62,8 @@ public:
     bool fleetComplete() const { return ownFleet_.allSet(); }
 
     // A game against the computer.
-    void startAgainstComputer(); // the computer lays out its fleet
+    // The computer, at a level, lays out its fleet.
+    void startAgainstComputer(ai::Level level);
     void startPlay();            // the user has the first move
     UserShot fireAtComputer(model::Cell cell);
     // The computer's move: where it fired and what that did to the user's fleet.
@@ -103,7 +105,9 @@ public:
     const model::Fleet& ownFleet() const { return ownFleet_; }
     const model::Grid& computerGrid() const { return computerGrid_; }
     const model::Fleet& computerFleet() const { return computerFleet_; }
-    const ai::ComputerAim& computerAim() const { return computerAim_; }
+    // The computer in play (a Normal one before a game against it begins).
+    const ai::Computer& computer() const { return computer_; }
+    ai::Level computerLevel() const { return computer_.level(); }
 
 private:
     std::vector<model::Cell> hitsInLineWith(model::Cell cell) const;
@@ -115,7 +119,7 @@ private:
     model::Grid shotsAtUser_;  // 1 where the opponent fired
     model::Grid answers_;      // 1 a miss, 2 a hit, 3 a hit on a ship since sunk
     model::Fleet ownFleet_, computerFleet_;
-    ai::ComputerAim computerAim_;
+    ai::Computer computer_;
     bool yourMove_ = false;
     bool opponentsMove_ = false;
     model::Cell lastShot_{0, 0};

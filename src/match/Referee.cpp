@@ -167,7 +167,7 @@ Events Referee::newGame()
     match_ = Match(random_);
     game_ = {};
     if (mode == Mode::SinglePlayer) {
-        match_.startAgainstComputer(); // a new computer fleet
+        match_.startAgainstComputer(computerLevel_); // a new computer fleet, at the level chosen by now
     } else {
         match_.setMode(Mode::Network);
         match_.setOpponentName(opponent);

@@ -32,10 +32,12 @@ public:
     ConnectionRules& connection() { return connection_; }
     const std::u32string& opponentName() const { return match_.opponentName(); }
 
-    // Before a game: the kind chosen, and a game against the computer begun.
+    // Before a game: the kind chosen, and a game against the computer begun at
+    // the level chosen.
     void chooseMode(Mode mode) { match_.setMode(mode); }
-    void startAgainstComputer() { match_.startAgainstComputer(); }
-    // The computer's level from the next game against it on.
+    void startAgainstComputer() { match_.startAgainstComputer(computerLevel_); }
+    // The computer's level from the next game against it on: a game in
+    // progress keeps its own.
     void chooseComputerLevel(ai::Level level) { computerLevel_ = level; }
 
     // Placement, by the match's rules.

@@ -40,7 +40,7 @@ protected:
         int known = 0;
         for (int x = 0; x < 10; ++x)
             for (int y = 0; y < 10; ++y)
-                known += window.match().computerAim().aimGrid.at(x, y) != 0;
+                known += window.match().computer().normalAim()->aimGrid.at(x, y) != 0;
         return known;
     }
 

@@ -44,7 +44,7 @@ TEST_F(Startup, NoTimerRunsWhileNothingMoves)
         EXPECT_FALSE(timer->enabled());
     EXPECT_EQ(ui.waitingDotsTimer->interval(), 300);
     EXPECT_EQ(ui.fireTimer->interval(), 100);
-    EXPECT_EQ(window.match().computerAim().nextShotX, -1);
+    EXPECT_EQ(window.match().computer().normalAim()->nextShotX, -1);
 }
 
 TEST_F(Startup, GameTypePanelIsCentredAcrossAndSitsAboveTheMiddle)

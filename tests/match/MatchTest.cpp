@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FleetLayout.h"
+#include "support/GridCells.h"
 #include "match/Match.h"
 #include "platform/Random.h"
 
@@ -64,7 +65,7 @@ TEST_F(MatchTest, RemovingAShipFreesItsCellsAndItsCount)
 
 TEST_F(MatchTest, TheUsersShotsAtTheComputer)
 {
-    match.startAgainstComputer();
+    match.startAgainstComputer(ai::Level::Normal);
     EXPECT_EQ(match.opponentName(), U"Computer");
     match.startPlay();
     EXPECT_TRUE(match.yourMove());
@@ -95,7 +96,7 @@ TEST_F(MatchTest, TheUsersShotsAtTheComputer)
 TEST_F(MatchTest, TheComputerShootsUntilTheUsersFleetIsSunk)
 {
     testing_support::placeFleet(match);
-    match.startAgainstComputer();
+    match.startAgainstComputer(ai::Level::Normal);
     int misses = 0, wounds = 0, deaths = 0;
     model::ShotOutcome last{};
     for (int shot = 0; shot < 100 && last != model::ShotOutcome::FleetSunk; ++shot) {
@@ -110,6 +111,56 @@ TEST_F(MatchTest, TheComputerShootsUntilTheUsersFleetIsSunk)
     EXPECT_EQ(wounds, 10);
     EXPECT_LE(misses, 80);
     EXPECT_TRUE(match.ownFleet().allDead());
+}
+
+TEST(MatchAgainstTheComputer, EveryLevelShootsUntilTheUsersFleetIsSunk)
+{
+    platform::ClockRandom random{[] { return std::uint64_t{3}; }};
+    for (const ai::Level level : {ai::Level::Easy, ai::Level::Normal, ai::Level::Hard}) {
+        Match match{random};
+        testing_support::placeFleet(match);
+        match.startAgainstComputer(level);
+        EXPECT_EQ(match.computerLevel(), level);
+        EXPECT_EQ(match.opponentName(), U"Computer");
+        EXPECT_EQ(testing_support::shipCells(match.computerGrid()).size(), 20u);
+        model::ShotOutcome last{};
+        for (int shot = 0; shot < 100 && last != model::ShotOutcome::FleetSunk; ++shot)
+            last = match.computerShoots().outcome;
+        EXPECT_EQ(last, model::ShotOutcome::FleetSunk);
+        EXPECT_TRUE(match.ownFleet().allDead());
+    }
+}
+
+// The Normal computer in a match fires as the computer always did: the shots of
+// a game recorded before the levels came, for the same random draws.
+TEST(MatchAgainstTheComputer, NormalFiresAsTheComputerAlwaysDid)
+{
+    platform::ClockRandom random{[] { return 1000003ull; }};
+    Match match{random};
+    const std::vector<testing_support::Placement> userFleet = {
+        {5, 5, model::kVertical, 4},   {9, 1, model::kVertical, 3},   {1, 1, model::kHorizontal, 3},
+        {3, 3, model::kVertical, 2},   {7, 8, model::kHorizontal, 2}, {0, 3, model::kVertical, 2},
+        {0, 7, model::kVertical, 1},   {6, 1, model::kVertical, 1},   {8, 5, model::kHorizontal, 1},
+        {5, 3, model::kHorizontal, 1},
+    };
+    testing_support::placeFleet(match, userFleet);
+    ASSERT_TRUE(match.fleetComplete());
+    match.startAgainstComputer(ai::Level::Normal);
+    EXPECT_EQ(match.computerFleet().slot(1)->headX, 3);
+    EXPECT_EQ(match.computerFleet().slot(1)->headY, 0);
+    const std::vector<model::Cell> recorded = {
+        {7, 2}, {2, 9}, {3, 1}, {2, 1}, {1, 1}, {5, 5}, {4, 5}, {5, 4}, {5, 6}, {5, 7}, {5, 8}, {9, 1}, {8, 1}, {9, 0},
+        {9, 2}, {8, 2}, {9, 3}, {0, 8}, {9, 8}, {5, 1}, {6, 2}, {3, 9}, {1, 8}, {1, 3}, {5, 3}, {2, 5}, {0, 4}, {0, 3},
+        {3, 7}, {8, 8}, {7, 8}, {7, 4}, {0, 6}, {8, 6}, {9, 5}, {3, 8}, {7, 0}, {2, 4}, {7, 6}, {7, 3}, {3, 3}, {2, 3},
+        {3, 4}, {0, 9}, {2, 7}, {0, 7}, {9, 6}, {7, 1}, {2, 6}, {5, 0}, {7, 5}, {3, 6}, {1, 9}, {2, 8}, {8, 5}, {6, 1},
+    };
+    std::vector<model::Cell> shots;
+    for (model::ShotOutcome last{}; last != model::ShotOutcome::FleetSunk && shots.size() < 100;) {
+        const match::ComputerShot shot = match.computerShoots();
+        shots.push_back(shot.cell);
+        last = shot.outcome;
+    }
+    EXPECT_EQ(shots, recorded);
 }
 
 TEST_F(MatchTest, PassingTheTurnSwapsBothSides)
@@ -169,7 +220,7 @@ TEST_F(MatchTest, AShipSunkIsKnownAsSunkOnEveryCellOfItAndNoOther)
 
     // Against the computer the same: hit, or sunk once the ship's last cell is hit.
     Match single{random};
-    single.startAgainstComputer();
+    single.startAgainstComputer(ai::Level::Normal);
     for (int x = 0; x < 10; ++x) {
         const model::Cell cell{x, 0};
         const match::UserShot shot = single.fireAtComputer(cell);

@@ -143,6 +143,27 @@ TEST_F(AgainstTheComputer, TheLastShipWinsAndTheNextGameBeginsAfresh)
     EXPECT_EQ(kinds(referee.start()), kindsOf<YourMove>());
 }
 
+TEST(ComputerLevel, EachGameIsAtTheLevelChosenBeforeItBegan)
+{
+    platform::ClockRandom random;
+    match::Referee referee{random, {}, [](std::string, net::Pacing) { FAIL() << "nothing goes on a wire"; }};
+    EXPECT_EQ(referee.match().computerLevel(), ai::Level::Normal) << "before any game";
+    referee.chooseMode(match::Mode::SinglePlayer);
+    referee.startAgainstComputer();
+    EXPECT_EQ(referee.match().computerLevel(), ai::Level::Normal) << "nothing chosen";
+    for (const ai::Level level : {ai::Level::Hard, ai::Level::Easy, ai::Level::Normal}) {
+        ASSERT_NO_FATAL_FAILURE(placeFleet(referee));
+        ASSERT_EQ(kinds(referee.start()), kindsOf<YourMove>());
+        const ai::Level before = referee.match().computerLevel();
+        referee.chooseComputerLevel(level);
+        EXPECT_EQ(referee.match().computerLevel(), before) << "the game in progress keeps its level";
+        EXPECT_EQ(kinds(referee.playAgain()), kindsOf<NewGame>());
+        EXPECT_EQ(referee.match().computerLevel(), level);
+        EXPECT_EQ(referee.match().computer().level(), level);
+        EXPECT_EQ(testing_support::shipCells(referee.match().computerGrid()).size(), 20u) << "a new fleet";
+    }
+}
+
 // Two referees whose sessions are joined by a wire that delivers everything.
 class AgainstAPeer : public ::testing::TestWithParam<bool> {
 protected:

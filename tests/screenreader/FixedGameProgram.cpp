@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     // The same draws from a source of its own lay out the fleet the window's computer will have.
     platform::ClockRandom previewRandom{[] { return std::uint64_t{0}; }};
     match::Match preview(previewRandom);
-    preview.startAgainstComputer();
+    preview.startAgainstComputer(ai::Level::Normal);
     std::printf("computer-ships:");
     for (int y = 0; y < model::kGridSize; ++y)
         for (int x = 0; x < model::kGridSize; ++x)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ai/Sea.h"
+#include "model/Grid.h"
+#include "model/Shot.h"
+
+namespace platform {
+class Random;
+}
+
+namespace ai {
+
+// The Hard computer's shooter. Before each shot it counts, for every ship still
+// afloat, the placements that agree with every answer so far (countPlacements)
+// and fires at the open cell the most of them cover; while a ship is hit and not
+// sunk, only the placements over its hits count. Ties are drawn at random. It
+// learns only the cell and the answer of each of its shots.
+class HardAim {
+public:
+    HardAim() = default;
+    explicit HardAim(const Sea& sea) : sea_(sea) {}
+
+    // Draws once, among the best cells. Throws std::logic_error if no cell is open.
+    model::Cell takeShot(platform::Random& random) const;
+    void learn(model::Cell cell, model::ShotOutcome outcome) { sea_.record(cell, outcome); }
+    const Sea& sea() const { return sea_; }
+
+private:
+    Sea sea_;
+};
+
+} // namespace ai
