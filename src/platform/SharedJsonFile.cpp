@@ -48,8 +48,7 @@ bool SharedJsonFile::lock(QLockFile& lock, const QString& doing)
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             report_(QString("cannot %1 %2: another program has kept it locked for over %3 ms")
-                        .arg(doing, path_)
-                        .arg(timing_.lockWait.count()));
+                        .arg(doing, path_, QString::number(timing_.lockWait.count())));
             return false;
         }
         std::this_thread::sleep_for(kLockPoll);
@@ -126,7 +125,7 @@ bool SharedJsonFile::moveAside(const QString& why)
             continue;
         if (!QFile::rename(path_, aside))
             break;
-        report_(QString("%1 could not be read (%2); it is kept as %3, and begins afresh").arg(path_, why, aside));
+        report_(QString("%1 could not be read (%2); moved aside to %3, a new one begins").arg(path_, why, aside));
         return true;
     }
     report_(QString("%1 could not be read (%2) nor moved aside; it is left as it is").arg(path_, why));
