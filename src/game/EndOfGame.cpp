@@ -1,23 +1,24 @@
 #include "game/EndOfGame.h"
 
+#include "game/ComputerLevels.h"
 #include "game/EventQueue.h"
+#include "game/GameLedger.h"
 #include "game/views/ScoreBoard.h"
 #include "game/Screens.h"
 #include "match/Referee.h"
 
 namespace game {
 
-EndOfGame::EndOfGame(match::Referee& referee, ScoreBoard& score, EventQueue& queue, Screens& screens)
-    : referee_(referee), score_(score), queue_(queue), screens_(screens)
+EndOfGame::EndOfGame(match::Referee& referee, ScoreBoard& score, const GameLedger& ledger, EventQueue& queue,
+                     Screens& screens)
+    : referee_(referee), score_(score), ledger_(ledger), queue_(queue), screens_(screens)
 {
 }
 
 void EndOfGame::show(const match::event::GameOver& over)
 {
-    score_.record(over.won);
-    const match::Match& game = referee_.match();
-    const QString summary =
-        score_.summary(QString::fromStdU32String(referee_.opponentName()), game.shotsFired(), game.hits());
+    score_.record(opponent(), over.won);
+    const QString summary = this->summary();
     switch (over.after) {
     case match::AfterGame::SummaryThenWait:
         queue_.message(summary);
@@ -34,6 +35,22 @@ void EndOfGame::show(const match::event::GameOver& over)
         });
         return;
     }
+}
+
+QString EndOfGame::opponent() const
+{
+    if (referee_.mode() == match::Mode::SinglePlayer)
+        return ComputerLevels::scoreName(referee_.match().computerLevel());
+    return QString::fromStdU32String(referee_.opponentName());
+}
+
+QString EndOfGame::summary() const
+{
+    const match::Match& game = referee_.match();
+    QString summary = score_.summary(game.shotsFired(), game.hits());
+    if (const std::optional<int> best = ledger_.newBestWin())
+        summary += "\r\n" + tr("Your best game against %1: %n shots.", nullptr, *best).arg(opponent());
+    return summary;
 }
 
 } // namespace game

@@ -19,6 +19,7 @@
 #include "game/RememberedChoices.h"
 #include "game/views/RadarView.h"
 #include "game/views/ScoreBoard.h"
+#include "game/GameLedger.h"
 #include "game/views/ShipChooser.h"
 #include "game/views/StatusLine.h"
 #include "gfx/BoardGeometry.h"
@@ -160,8 +161,11 @@ void GameArea::buildControls()
     Screens& screens = *this;
     placement_ = new PlacementController(referee_, *ownBoard_, *chooser_, *outline_, *ui->startButton, services_,
                                          pictures_, this);
+    ledger_ = new GameLedger(services_.record, this);
+    referee_.onGameCounted([this](const match::PlayedGame& game) { ledger_->count(game); });
+    connect(ledger_, &GameLedger::counted, this, &GameArea::gameCounted);
     presenter_ = new GamePresenter(referee_, {*ownBoard_, *opponentBoard_, *status_, *chat_, *cutNotice_, *score_, *announcer_},
-                                   services_, pictures_, screens, this);
+                                   *ledger_, services_, pictures_, screens, this);
     starter_ = new GameStarter(referee_, *gameType_, *connection_, *status_, services_, screens, this);
 }
 
@@ -240,6 +244,7 @@ void GameArea::endGame()
     if (ending())
         return;
     lifetime_.endProgram(); // first, so that nothing below starts game logic again
+    referee_.leave();
     presenter_->drop();
     ownBoard_->stop();
     opponentBoard_->stop();

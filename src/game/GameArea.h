@@ -22,6 +22,7 @@ class BoardView;
 class ChatPanel;
 
 class CutNotice;
+class GameLedger;
 class GamePresenter;
 class GameStarter;
 class GameTypePanel;
@@ -71,6 +72,10 @@ public:
     const match::Match& match() const { return referee_.match(); }
     const match::NetworkSession& session() const { return referee_.session(); }
 
+signals:
+    // A game went into the record of games.
+    void gameCounted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -110,6 +115,7 @@ private:
     GameTypePanel* gameType_ = nullptr;
     std::unique_ptr<PlacementOutline> outline_;
     PlacementController* placement_ = nullptr;
+    GameLedger* ledger_ = nullptr;
     GamePresenter* presenter_ = nullptr;
     GameStarter* starter_ = nullptr;
 };

@@ -61,11 +61,11 @@ gfx::Sprite sectionUnder(const gfx::PictureSet& pictures, const match::Match& ga
 
 } // namespace
 
-GamePresenter::GamePresenter(match::Referee& referee, Views views, Services& services, const gfx::PictureSet& pictures,
-                             Screens& screens, QObject* parent)
+GamePresenter::GamePresenter(match::Referee& referee, Views views, const GameLedger& ledger, Services& services,
+                             const gfx::PictureSet& pictures, Screens& screens, QObject* parent)
     : QObject(parent), referee_(referee), views_(views), services_(services), pictures_(pictures), screens_(screens),
       queue_(*services.dialogs, [this](const match::Event& event) { show(event); }),
-      end_(referee, views.score, queue_, screens)
+      end_(referee, views.score, ledger, queue_, screens)
 {
     connect(&views_.opponent, &BoardView::explosionEnded, this,
             [this](const gfx::ShotAnimation& explosion) { shotLanded(explosion.sinks); });

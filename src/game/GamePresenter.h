@@ -47,8 +47,8 @@ public:
         platform::Announcer& announcer;
     };
 
-    GamePresenter(match::Referee& referee, Views views, Services& services, const gfx::PictureSet& pictures,
-                  Screens& screens, QObject* parent);
+    GamePresenter(match::Referee& referee, Views views, const GameLedger& ledger, Services& services,
+                  const gfx::PictureSet& pictures, Screens& screens, QObject* parent);
 
     // In order, after those still waiting behind a box; none once the game has ended.
     void show(const match::Events& events);

@@ -16,6 +16,7 @@ class SoundPlayer;
 
 namespace game {
 
+class GameRecordFile;
 class RememberedChoices;
 
 // Milliseconds of the system's steady clock.
@@ -42,6 +43,8 @@ struct Services {
     std::uint16_t port = 1234;
     // What the program remembers between runs; none in most tests.
     RememberedChoices* remembered = nullptr;
+    // The record of every game, kept across runs; none in most tests.
+    GameRecordFile* record = nullptr;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/StatisticsRows.h"
 
+#include "game/ComputerLevels.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -35,12 +37,7 @@ QString StatisticsRows::opponentName(const match::Opponent& opponent)
 {
     if (!opponent.isComputer())
         return QString::fromStdU32String(opponent.name());
-    switch (opponent.level()) {
-    case ai::Level::Easy: return tr("Computer (Easy)");
-    case ai::Level::Normal: return tr("Computer (Normal)");
-    case ai::Level::Hard: return tr("Computer (Hard)");
-    }
-    return {};
+    return ComputerLevels::computerName(opponent.level());
 }
 
 QString StatisticsRows::hitRate(const match::Tally& tally)

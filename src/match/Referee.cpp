@@ -23,6 +23,7 @@ Events Referee::start()
 {
     if (mode() == Mode::SinglePlayer) {
         match_.startPlay();
+        game_.begun = true;
         return {event::YourMove{}};
     }
     if (session_.start() == Readiness::PlayBegins)
@@ -143,7 +144,7 @@ Events Referee::defeat(std::vector<model::Ship> survivors)
 
 Events Referee::gameOver(bool won)
 {
-    game_.over = true;
+    count(won ? Outcome::Won : Outcome::Lost);
     AfterGame after = AfterGame::AskAgain;
     if (mode() == Mode::Network && !session_.rematchPossible()) {
         // A peer that knows no second game: the loser closes and the winner
@@ -151,6 +152,27 @@ Events Referee::gameOver(bool won)
         after = won ? AfterGame::SummaryThenWait : AfterGame::SummaryThenEnd;
     }
     return {event::GameOver{won, after}};
+}
+
+void Referee::leave()
+{
+    if (inPlay() && !game_.over)
+        count(Outcome::Unfinished);
+}
+
+bool Referee::inPlay() const
+{
+    return mode() == Mode::SinglePlayer ? game_.begun : session_.inPlay();
+}
+
+void Referee::count(Outcome outcome)
+{
+    game_.over = true;
+    if (!counted_)
+        return;
+    const Opponent opponent = mode() == Mode::SinglePlayer ? Opponent::computer(match_.computerLevel())
+                                                           : Opponent::player(match_.opponentName());
+    counted_(PlayedGame{opponent, outcome, match_.shotsFired(), match_.hits(), {}});
 }
 
 Events Referee::playAgain()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "ai/Level.h"
 #include "match/ConnectionRules.h"
 #include "match/Event.h"
+#include "match/GameRecord.h"
 #include "match/Match.h"
 #include "match/NetworkSession.h"
 #include "match/Reaction.h"
@@ -58,6 +60,15 @@ public:
     // The user wants another game after this one.
     Events playAgain();
 
+    // Each game's end as the rules decided it, or a game left unfinished, told
+    // at once, whether or not what the window shows of it is ever shown. The
+    // date is the teller's to fill in.
+    void onGameCounted(std::function<void(const PlayedGame&)> counted) { counted_ = std::move(counted); }
+    // The game ends before its rules end it (New Game, the window closed, the
+    // connection given up, the peer gone): a game in play is left unfinished.
+    // A game not yet begun, or over, ends nothing.
+    void leave();
+
     // The peer's side: the next of its messages that wait, none when none does,
     // each taken against the state the one before it left.
     std::optional<Events> take(net::Link::Clock now);
@@ -69,6 +80,8 @@ private:
     Events defeat(std::vector<model::Ship> survivors);
     Events gameOver(bool won);
     Events newGame();
+    bool inPlay() const;
+    void count(Outcome outcome);
 
     platform::Random& random_;
     Match match_;
@@ -78,10 +91,12 @@ private:
     struct GameFlags {
         std::optional<model::ShotOutcome> landing; // the user's shot at the computer, until shown
         bool computersTurn = false;                // ... and shown: the computer moves next
-        bool over = false;                         // ended by the rules and counted
+        bool begun = false;                        // against the computer: Start pressed
+        bool over = false;                         // ended, by the rules or left, and counted
     };
     GameFlags game_;
     ai::Level computerLevel_ = ai::Level::Normal;
+    std::function<void(const PlayedGame&)> counted_;
 };
 
 } // namespace match

@@ -9,6 +9,7 @@
 #include "game/GameArea.h"
 #include "shell/Menus.h"
 #include "game/RememberedChoices.h"
+#include "game/Statistics.h"
 #include "gfx/PictureSet.h"
 #include "platform/Announcer.h"
 #include "platform/Dialogs.h"
@@ -50,6 +51,12 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         if (services_.remembered)
             services_.remembered->rememberComputerLevel(level);
     });
+    if (services_.record) {
+        statistics_ = new Statistics(*services_.record, *services_.dialogs, *this);
+        connect(menus_, &Menus::statisticsChosen, statistics_, &Statistics::show);
+    } else {
+        menus_->keepNoRecord();
+    }
     connect(menus_, &Menus::soundsSwitched, this, &MainWindow::switchSounds);
     connect(menus_, &Menus::quitChosen, this, &QWidget::close);
     connect(menus_, &Menus::keysChosen, this, &MainWindow::showKeys);
@@ -70,6 +77,8 @@ void MainWindow::makeGame()
         services_.lifetime->endProgram();
     }, this);
     game_->chooseComputerLevel(level_);
+    if (statistics_)
+        connect(game_, &GameArea::gameCounted, statistics_, &Statistics::refresh);
     layout_->addWidget(game_);
 }
 

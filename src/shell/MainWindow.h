@@ -19,6 +19,7 @@ class Announcer;
 namespace game {
 
 class GameArea;
+class Statistics;
 class Menus;
 
 // The one window of the program: the menu bar over the game's own 672 x 475
@@ -54,6 +55,7 @@ private:
     Menus* menus_;
     QVBoxLayout* layout_;
     platform::Announcer* announcer_;
+    Statistics* statistics_ = nullptr; // none where no record of games is kept
     GameArea* game_ = nullptr;
     // New Game's question, which goes unanswered when the game ends meanwhile.
     platform::BoxSlot question_;

@@ -59,4 +59,9 @@ void Menus::showLevel(ai::Level level)
         action->setChecked(action->data().toInt() == static_cast<int>(level));
 }
 
+void Menus::keepNoRecord()
+{
+    bar_->findChild<QAction*>("statisticsAction")->setEnabled(false);
+}
+
 } // namespace game

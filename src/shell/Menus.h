@@ -21,6 +21,8 @@ public:
     QMenuBar& bar() const { return *bar_; }
     // Checks the level's entry, without saying it was chosen.
     void showLevel(ai::Level level);
+    // No record of games is kept (a test's window): Statistics cannot be chosen.
+    void keepNoRecord();
 
 signals:
     void newGameChosen();

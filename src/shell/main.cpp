@@ -6,6 +6,7 @@
 
 #include "shell/ProgramNames.h"
 #include "shell/MainWindow.h"
+#include "game/GameRecordFile.h"
 #include "game/RememberedChoices.h"
 #include "shell/StartOptions.h"
 #include "shell/Translations.h"
@@ -52,6 +53,7 @@ int play(int argc, char** argv)
     for (const QString& problem : remembered.problems())
         std::fprintf(stderr, "Harrowtide: %s\n", qPrintable(problem));
 
+    game::GameRecordFile record;
     platform::Lifetime lifetime(platform::Lifetime::quitApplication);
     platform::WidgetDialogs dialogs;
     // The sounds come up after the first frame.
@@ -63,7 +65,7 @@ int play(int argc, char** argv)
     platform::ClockRandom random;
     game::MainWindow window(
         {.dialogs = &dialogs, .sound = &waves, .random = &random, .lifetime = &lifetime,
-         .userName = platform::loggedOnUserName, .remembered = &remembered});
+         .userName = platform::loggedOnUserName, .remembered = &remembered, .record = &record});
     platform::markStartup("window built");
     dialogs.setParentWindow(&window);
     window.show();

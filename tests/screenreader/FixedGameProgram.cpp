@@ -12,6 +12,7 @@
 #include "game/views/BoardKeys.h"
 #include "shell/StartOptions.h"
 #include "shell/MainWindow.h"
+#include "game/GameRecordFile.h"
 #include "shell/Translations.h"
 #include "match/Match.h"
 #include "platform/Dialogs.h"
@@ -59,11 +60,12 @@ int main(int argc, char** argv)
     std::printf("\n");
     std::fflush(stdout);
 
+    game::GameRecordFile record; // in the test desktop's own data folder
     platform::Lifetime lifetime(platform::Lifetime::quitApplication);
     platform::WidgetDialogs dialogs;
     Silence silence;
     game::Services services{.dialogs = &dialogs, .sound = &silence, .random = &fixedRandom, .lifetime = &lifetime,
-                            .userName = platform::loggedOnUserName};
+                            .userName = platform::loggedOnUserName, .record = &record};
     if (!options->positional.isEmpty())
         services.port = static_cast<std::uint16_t>(options->positional.first().toUInt());
     game::MainWindow window(services);

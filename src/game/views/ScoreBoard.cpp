@@ -6,15 +6,19 @@ namespace game {
 
 ScoreBoard::ScoreBoard(QLabel& label, QObject* parent) : QObject(parent), label_(label) {}
 
-void ScoreBoard::record(bool won)
+void ScoreBoard::record(const QString& opponent, bool won)
 {
+    if (opponent != opponent_) {
+        opponent_ = opponent;
+        won_ = lost_ = 0;
+    }
     ++(won ? won_ : lost_);
     label_.setText(tr("Won %1, lost %2").arg(won_).arg(lost_));
     label_.setAccessibleName(tr("Score: %1").arg(label_.text()));
     label_.show();
 }
 
-QString ScoreBoard::summary(const QString& opponent, int shotsFired, int hits) const
+QString ScoreBoard::summary(int shotsFired, int hits) const
 {
     QString shots = tr("You fired no shots.");
     if (shotsFired > 0) {
@@ -22,7 +26,7 @@ QString ScoreBoard::summary(const QString& opponent, int shotsFired, int hits) c
         shots = tr("You fired %n shots and hit %1 (%2%).", nullptr, shotsFired).arg(hits).arg(share);
     }
     return shots + "\r\n" +
-           tr("Games against %1: %2 won, %3 lost.").arg(opponent, QString::number(won_), QString::number(lost_));
+           tr("Games against %1: %2 won, %3 lost.").arg(opponent_, QString::number(won_), QString::number(lost_));
 }
 
 } // namespace game
