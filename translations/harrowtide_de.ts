@@ -33,10 +33,32 @@
     </message>
 </context>
 <context>
+    <name>ComputerLevels</name>
+    <message>
+        <source>Computer (Easy)</source>
+        <translation>Computer (Leicht)</translation>
+    </message>
+    <message>
+        <source>Computer (Normal)</source>
+        <translation>Computer (Normal)</translation>
+    </message>
+    <message>
+        <source>Computer (Hard)</source>
+        <translation>Computer (Schwer)</translation>
+    </message>
+</context>
+<context>
     <name>EndOfGame</name>
     <message>
         <source>Play again?</source>
         <translation>Noch einmal spielen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your best game against %1: %n shots.</source>
+        <translation>
+            <numerusform>Dein bestes Spiel gegen %1: %n Schuss.</numerusform>
+            <numerusform>Dein bestes Spiel gegen %1: %n Schüsse.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,6 +244,43 @@
     <message>
         <source>--name needs a name.</source>
         <translation>--name braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Play against the computer at LEVEL: easy, normal or hard.</source>
+        <translation>Gegen den Computer auf der Stufe STUFE spielen: easy, normal oder hard.</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>STUFE</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: easy, normal or hard.</source>
+        <translation>Unbekannte Stufe „%1“: easy, normal oder hard.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsRows</name>
+    <message>
+        <source>no shots</source>
+        <translation>kein Schuss</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>noch keiner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots, %1</source>
+        <translation>
+            <numerusform>%n Schuss, %1</numerusform>
+            <numerusform>%n Schüsse, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1% (%2 of %n shots)</source>
+        <translation>
+            <numerusform>%1&#xa0;% (%2 von %n Schuss)</numerusform>
+            <numerusform>%1&#xa0;% (%2 von %n Schüssen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -478,6 +537,26 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
+    <message>
+        <source>Computer&apos;s &amp;Level</source>
+        <translation>&amp;Stufe des Computers</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>St&amp;atistik</translation>
+    </message>
 </context>
 <context>
     <name>game::PlacementController</name>
@@ -525,6 +604,84 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
             <numerusform>noch %n</numerusform>
             <numerusform>noch %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>game::Statistics</name>
+    <message>
+        <source>Forget every game played?</source>
+        <translation>Alle gespielten Spiele vergessen?</translation>
+    </message>
+</context>
+<context>
+    <name>game::StatisticsWindow</name>
+    <message>
+        <source>No game has been played yet.</source>
+        <translation>Noch kein Spiel gespielt.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games against each opponent</source>
+        <translation>Spiele gegen jeden Gegner</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Hit rate</source>
+        <translation>Trefferquote</translation>
+    </message>
+    <message>
+        <source>Best win</source>
+        <translation>Bester Sieg</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Längste Serie</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Forgets every game played</source>
+        <translation>Vergisst alle gespielten Spiele</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -33,10 +33,32 @@
     </message>
 </context>
 <context>
+    <name>ComputerLevels</name>
+    <message>
+        <source>Computer (Easy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer (Normal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer (Hard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EndOfGame</name>
     <message>
         <source>Play again?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Your best game against %1: %n shots.</source>
+        <translation>
+            <numerusform>Your best game against %1: %n shot.</numerusform>
+            <numerusform>Your best game against %1: %n shots.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,6 +244,43 @@
     <message>
         <source>--name needs a name.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play against the computer at LEVEL: easy, normal or hard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: easy, normal or hard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsRows</name>
+    <message>
+        <source>no shots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots, %1</source>
+        <translation>
+            <numerusform>%n shot, %1</numerusform>
+            <numerusform>%n shots, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1% (%2 of %n shots)</source>
+        <translation>
+            <numerusform>%1% (%2 of %n shot)</numerusform>
+            <numerusform>%1% (%2 of %n shots)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -464,6 +523,26 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>About &amp;Qt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Computer&apos;s &amp;Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>game::PlacementController</name>
@@ -511,6 +590,84 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
             <numerusform>%n left</numerusform>
             <numerusform>%n left</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>game::Statistics</name>
+    <message>
+        <source>Forget every game played?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>game::StatisticsWindow</name>
+    <message>
+        <source>No game has been played yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games against each opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgets every game played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -33,10 +33,32 @@
     </message>
 </context>
 <context>
+    <name>ComputerLevels</name>
+    <message>
+        <source>Computer (Easy)</source>
+        <translation>Computer (facile)</translation>
+    </message>
+    <message>
+        <source>Computer (Normal)</source>
+        <translation>Computer (normal)</translation>
+    </message>
+    <message>
+        <source>Computer (Hard)</source>
+        <translation>Computer (difficile)</translation>
+    </message>
+</context>
+<context>
     <name>EndOfGame</name>
     <message>
         <source>Play again?</source>
         <translation>Voulez-vous rejouer&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your best game against %1: %n shots.</source>
+        <translation>
+            <numerusform>Votre meilleure partie contre %1&#xa0;: %n tir.</numerusform>
+            <numerusform>Votre meilleure partie contre %1&#xa0;: %n tirs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -222,6 +244,43 @@
     <message>
         <source>--name needs a name.</source>
         <translation>--name a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>Play against the computer at LEVEL: easy, normal or hard.</source>
+        <translation>Jouer contre l'ordinateur au niveau NIVEAU&#xa0;: easy, normal ou hard.</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: easy, normal or hard.</source>
+        <translation>Niveau inconnu «&#xa0;%1&#xa0;»&#xa0;: easy, normal ou hard.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsRows</name>
+    <message>
+        <source>no shots</source>
+        <translation>aucun tir</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots, %1</source>
+        <translation>
+            <numerusform>%n tir, %1</numerusform>
+            <numerusform>%n tirs, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1% (%2 of %n shots)</source>
+        <translation>
+            <numerusform>%1&#xa0;% (%2 sur %n tir)</numerusform>
+            <numerusform>%1&#xa0;% (%2 sur %n tirs)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -478,6 +537,26 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>About &amp;Qt</source>
         <translation>À propos de &amp;Qt</translation>
     </message>
+    <message>
+        <source>Computer&apos;s &amp;Level</source>
+        <translation>Niveau de l'&amp;ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
 </context>
 <context>
     <name>game::PlacementController</name>
@@ -525,6 +604,84 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
             <numerusform>reste %n</numerusform>
             <numerusform>reste %n</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>game::Statistics</name>
+    <message>
+        <source>Forget every game played?</source>
+        <translation>Oublier toutes les parties jouées&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>game::StatisticsWindow</name>
+    <message>
+        <source>No game has been played yet.</source>
+        <translation>Aucune partie jouée pour l'instant.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games against each opponent</source>
+        <translation>Parties contre chaque adversaire</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jouées</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Inachevées</translation>
+    </message>
+    <message>
+        <source>Hit rate</source>
+        <translation>Taux de réussite</translation>
+    </message>
+    <message>
+        <source>Best win</source>
+        <translation>Meilleure victoire</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Plus longue série</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Forgets every game played</source>
+        <translation>Oublie toutes les parties jouées</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ QString StatisticsRows::hitRate(const match::Tally& tally)
     if (tally.shots == 0)
         return tr("no shots");
     const std::int64_t share = (tally.hits * 100 + tally.shots / 2) / tally.shots;
-    return tr("%1% (%2 hits of %n shots)", nullptr, int(tally.shots)).arg(count(share), count(tally.hits));
+    return tr("%1% (%2 of %n shots)", nullptr, int(tally.shots)).arg(count(share), count(tally.hits));
 }
 
 QString StatisticsRows::bestWin(const match::Tally& tally)

@@ -156,8 +156,11 @@ Events Referee::gameOver(bool won)
 
 void Referee::leave()
 {
-    if (inPlay() && !game_.over)
-        count(Outcome::Unfinished);
+    if (!inPlay() || game_.over)
+        return;
+    // The last ship went down, but the end of the game (the opponent's ships
+    // afloat, to be shown) has not come yet: lost all the same.
+    count(match_.ownFleet().allDead() ? Outcome::Lost : Outcome::Unfinished);
 }
 
 bool Referee::inPlay() const

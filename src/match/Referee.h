@@ -65,8 +65,9 @@ public:
     // date is the teller's to fill in.
     void onGameCounted(std::function<void(const PlayedGame&)> counted) { counted_ = std::move(counted); }
     // The game ends before its rules end it (New Game, the window closed, the
-    // connection given up, the peer gone): a game in play is left unfinished.
-    // A game not yet begun, or over, ends nothing.
+    // connection given up, the peer gone): a game in play is left unfinished,
+    // or lost if the user's last ship is down. A game not yet begun, or over,
+    // ends nothing.
     void leave();
 
     // The peer's side: the next of its messages that wait, none when none does,

@@ -131,3 +131,27 @@ TEST_F(Menu, QuitEndsTheProgramAsClosingTheWindowDoes)
 }
 
 } // namespace
+
+// The computer's level: one of three, checked in the menu; a choice is
+// remembered, a level given on the command line is only shown.
+TEST_F(Menu, TheLevelIsOneOfThreeRememberedWhenChosen)
+{
+    QAction* easy = window.findChild<QAction*>("easyLevelAction");
+    QAction* normal = window.findChild<QAction*>("normalLevelAction");
+    QAction* hard = window.findChild<QAction*>("hardLevelAction");
+    ASSERT_TRUE(easy && normal && hard);
+    auto checked = [&] { return std::vector<bool>{easy->isChecked(), normal->isChecked(), hard->isChecked()}; };
+    EXPECT_EQ(checked(), (std::vector<bool>{false, true, false})) << "Normal, with nothing remembered";
+
+    hard->trigger();
+    EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(game::RememberedChoices(store).computerLevel(), ai::Level::Hard) << "remembered for the next run";
+
+    game::StartOptions options;
+    options.level = ai::Level::Easy;
+    window.begin(options);
+    EXPECT_EQ(checked(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(game::RememberedChoices(store).computerLevel(), ai::Level::Hard) << "the command line's is for this run";
+    driver.startSinglePlayer();
+    EXPECT_EQ(window.match().computerLevel(), ai::Level::Easy);
+}

@@ -73,10 +73,10 @@ TEST_F(StatisticsWindowTest, ARowPerOpponentInPlainWordsReadWithItsColumnsHeader
     EXPECT_EQ(headers, (QStringList{"Opponent", "Played", "Won", "Lost", "Unfinished", "Hit rate", "Best win",
                                     "Streak", "Longest streak"}));
     EXPECT_EQ(column(0), (QStringList{"Computer (Easy)", "Computer (Hard)", "<b>Anna</b>", "Computer"}));
-    EXPECT_EQ(row(1), (QStringList{"Computer (Hard)", "2", "1", "1", "0", "30% (38 hits of 125 shots)",
+    EXPECT_EQ(row(1), (QStringList{"Computer (Hard)", "2", "1", "1", "0", "30% (38 of 125 shots)",
                                    "45 shots, 5/1/24", "0", "1"}));
-    EXPECT_EQ(row(2), (QStringList{"<b>Anna</b>", "1", "0", "0", "1", "30% (3 hits of 10 shots)", "none", "0", "0"}));
-    EXPECT_EQ(row(3), (QStringList{"Computer", "2", "2", "0", "0", "36% (40 hits of 110 shots)", "50 shots, 5/4/24",
+    EXPECT_EQ(row(2), (QStringList{"<b>Anna</b>", "1", "0", "0", "1", "30% (3 of 10 shots)", "none", "0", "0"}));
+    EXPECT_EQ(row(3), (QStringList{"Computer", "2", "2", "0", "0", "36% (40 of 110 shots)", "50 shots, 5/4/24",
                                    "2", "2"}));
     EXPECT_TRUE(noGames->isHidden());
 

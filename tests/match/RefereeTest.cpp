@@ -143,6 +143,46 @@ TEST_F(AgainstTheComputer, TheLastShipWinsAndTheNextGameBeginsAfresh)
     EXPECT_EQ(kinds(referee.start()), kindsOf<YourMove>());
 }
 
+// Each game is counted once, when it ends: by the rules as it ended, or, left
+// while in play, unfinished; leaving before play or after the end counts nothing.
+TEST(GameCounted, OnceAsItEndedOrUnfinishedWhenLeftInPlay)
+{
+    platform::ClockRandom random;
+    match::Referee referee{random, {}, [](std::string, net::Pacing) { FAIL() << "nothing goes on a wire"; }};
+    std::vector<match::PlayedGame> counted;
+    referee.onGameCounted([&](const match::PlayedGame& game) { counted.push_back(game); });
+    referee.chooseMode(match::Mode::SinglePlayer);
+    referee.chooseComputerLevel(ai::Level::Hard);
+    referee.startAgainstComputer();
+    ASSERT_NO_FATAL_FAILURE(placeFleet(referee));
+    referee.leave();
+    EXPECT_TRUE(counted.empty()) << "placement only";
+
+    ASSERT_EQ(kinds(referee.start()), kindsOf<YourMove>());
+    const model::Cell ship = testing_support::shipCells(referee.match().computerGrid()).front();
+    referee.fire(ship);
+    referee.leave();
+    referee.leave();
+    ASSERT_EQ(counted.size(), 1u) << "once";
+    EXPECT_EQ(counted[0].opponent, match::Opponent::computer(ai::Level::Hard));
+    EXPECT_EQ(counted[0].outcome, match::Outcome::Unfinished);
+    EXPECT_EQ(counted[0].shots, 1);
+    EXPECT_EQ(counted[0].hits, 1);
+
+    referee.playAgain();
+    ASSERT_NO_FATAL_FAILURE(placeFleet(referee));
+    referee.start();
+    for (const model::Cell& cell : testing_support::shipCells(referee.match().computerGrid())) {
+        referee.fire(cell);
+        referee.shotShown();
+        referee.computersTurn();
+    }
+    referee.leave();
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_EQ(counted[1].outcome, match::Outcome::Won);
+    EXPECT_EQ(counted[1].shots, 20);
+}
+
 TEST(ComputerLevel, EachGameIsAtTheLevelChosenBeforeItBegan)
 {
     platform::ClockRandom random;

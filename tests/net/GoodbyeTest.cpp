@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <map>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -148,6 +149,9 @@ TEST_P(Goodbye, IsAQuitAtOnceAndBothEnd)
     const Row& row = GetParam();
     Player& winner = row.leaverWins ? leaver() : stayer();
     Player& loser = row.leaverWins ? stayer() : leaver();
+    // Before New Game takes the leaver's game away.
+    const std::map<Player*, std::u32string> opponents{{&winner, opponentName(winner.window).toStdU32String()},
+                                                      {&loser, opponentName(loser.window).toStdU32String()}};
 
     switch (row.point) {
     case Point::Placement:
@@ -205,6 +209,17 @@ TEST_P(Goodbye, IsAQuitAtOnceAndBothEnd)
     ASSERT_GE(quitShownAfterMs, 0);
     EXPECT_LT(quitShownAfterMs, kPromptlyMs);
     std::printf("goodbye: %s: quit box after %d ms\n", row.name, quitShownAfterMs);
+
+    // Each side's record: a game ended by the rules is counted as it ended, a
+    // game in play when the other left is unfinished, a game not begun is none.
+    const bool overByTheRules = row.point == Point::QuestionOpen || row.point == Point::WaitingForAnswer;
+    const bool inPlay = row.point == Point::Play || row.point == Point::BoxOpen;
+    for (Player* side : {&winner, &loser}) {
+        const match::Tally tally = side->against(match::Opponent::player(opponents.at(side)));
+        EXPECT_EQ(tally.won, overByTheRules && side == &winner) << (side == &winner ? "the winner" : "the loser");
+        EXPECT_EQ(tally.lost, overByTheRules && side == &loser) << (side == &winner ? "the winner" : "the loser");
+        EXPECT_EQ(tally.unfinished, inPlay) << (side == &winner ? "the winner" : "the loser");
+    }
 }
 
 namespace {

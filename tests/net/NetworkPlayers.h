@@ -13,6 +13,7 @@
 
 #include "game/GameWindow.h"
 #include "support/GridCells.h"
+#include "support/RecordOfGames.h"
 
 namespace testing_support {
 
@@ -39,11 +40,13 @@ inline QString opponentName(const game::MainWindow& window)
 
 // One program of a network game: its window with recording services. The game's
 // port comes with the services, so it is fixed before the window is made.
-struct Player : GameWindow {
+// Each keeps a record of its games, as the program does.
+struct Player : RecordOfGames, GameWindow {
     explicit Player(const QString& name, quint16 gamePort, net::LinkSettings wire = {})
         : GameWindow([&](FakeServices& fakes) {
               fakes.port = gamePort;
               fakes.wire = wire;
+              fakes.record = &record;
               fakes.dialogs.answers.push_back(name);
           }),
           port(gamePort)

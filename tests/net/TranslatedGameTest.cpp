@@ -3,6 +3,13 @@
 // are in the player's language, and what goes over the wire stays the standard
 // texts, byte for byte.
 #include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -14,6 +21,7 @@
 
 #include "PairThroughAPath.h"
 #include "RawMatch.h"
+#include "support/RecordOfGames.h"
 #include "shell/Translations.h"
 #include "gfx/BeginFace.h"
 #include "gfx/PictureSet.h"
@@ -222,3 +230,48 @@ TEST_P(InLanguage, TheLostConnectionLineFits)
 }
 
 } // namespace
+
+// The Game menu with its level submenu, and the Statistics window with a row of
+// each kind: each menu's Alt letters differ, and the window shows every column
+// whole, its texts fitting, on a small screen.
+TEST_P(InLanguage, TheMenusAndTheStatisticsWindowFit)
+{
+    RecordOfGames games;
+    games.record.add({match::Opponent::computer(ai::Level::Hard), match::Outcome::Won, 47, 20, "2026-12-01"});
+    games.record.add({match::Opponent::player(U"Anna-Maria Lindqvist"), match::Outcome::Lost, 63, 19, "2026-12-02"});
+    games.record.add({match::Opponent::computer(ai::Level::Easy), match::Outcome::Unfinished, 5, 1, "2026-12-03"});
+    GameWindow opened{[&](FakeServices& fakes) { fakes.record = &games.record; }};
+    opened.window.show();
+
+    for (const char* name : {"newGameAction", "easyLevelAction"}) {
+        const QMenu* menu = qobject_cast<QMenu*>(opened.window.findChild<QAction*>(name)->parent());
+        ASSERT_NE(menu, nullptr) << name;
+        QStringList letters;
+        for (const QAction* action : menu->actions()) {
+            const qsizetype amp = action->text().indexOf('&');
+            if (amp < 0)
+                continue;
+            const QString letter = action->text().mid(amp + 1, 1).toLower();
+            EXPECT_FALSE(letters.contains(letter)) << "Alt+" << letter.toStdString() << " twice in the menu of " << name;
+            letters << letter;
+        }
+    }
+
+    opened.window.findChild<QAction*>("statisticsAction")->trigger();
+    auto* statistics = opened.window.findChild<QDialog*>("statisticsWindow");
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(statistics));
+    EXPECT_TEXTS_FIT(*statistics, "the statistics window");
+    const auto* table = statistics->findChild<QTableWidget*>("statisticsTable");
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "every column whole";
+    EXPECT_LE(statistics->frameGeometry().width(), 1024) << "on a small screen";
+    std::printf("statistics window: %d x %d\n", statistics->width(), statistics->height());
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString header = table->horizontalHeaderItem(column)->text();
+        EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(header)) << header.toStdString();
+        for (int row = 0; row < table->rowCount(); ++row)
+            EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(table->item(row, column)->text()))
+                << table->item(row, column)->text().toStdString();
+    }
+}

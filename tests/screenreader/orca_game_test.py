@@ -6,8 +6,9 @@ Usage: orca_game_test.py single_player|single_player_de|network|network_cut <har
 single_player: the game type by Tab and Space, the fleet placed by arrows, Enter,
 R and Delete, Start, a few exchanges (a miss, a hit, a destroyer sunk, Enter while
 the shot lands), then the computer's fleet sunk to the last box, the question
-with the game's summary, Yes to another game, and then New Game from the menu
-bar by the keyboard (F10), abandoning the game just begun.
+with the game's summary (a new best), Yes to another game, and then New Game from
+the menu bar by the keyboard (F10), abandoning the game just begun; last, the
+record of games (Game > Statistics), its table read cell by cell, and Escape.
 single_player_de: the same game on a German desktop, heard in German.
 network: the program serves, and this script is the other player, speaking the
 standard texts over loopback: the name box, placement, Start, shots both ways and
@@ -101,7 +102,10 @@ WORDS = {
         fired_already="{} was fired at already", you_sunk="You sunk Computer's ship",
         defeated=r"You have defeated Computer\W+Great Job!", summary=r"You fired \d+ shots and hit 20 \(\d+%\)",
         games="Games against Computer: 1 won, 0 lost.", again="Play again?", yes="Yes",
-        new_game_said="A new game: place your fleet", menu="Game", new_game="New Game", abandon="Abandon this game?"),
+        new_game_said="A new game: place your fleet", menu="Game", new_game="New Game", abandon="Abandon this game?",
+        best="Your best game against Computer: 20 shots.", level="Computer's Level", statistics="Statistics",
+        table="Games against each opponent", opponent_cell="Computer (Normal)", played_cell="Played",
+        won_cell="Won"),
     "de": dict(
         window="Brovanti - Harrowtide Rahmen", first_choice="Einzelspieler", panel="Wähle bitte deine Spielart",
         begin="Spielen Druckknopf", own="Deine Flotte", start="Starten Druckknopf", opponent="Gegnerische Flotte",
@@ -113,7 +117,9 @@ WORDS = {
         summary=r"Du hast \d+ Schüsse abgegeben und 20 Treffer erzielt \(\d+\s?%\)",
         games="Spiele gegen Computer: 1 gewonnen, 0 verloren.", again="Noch einmal spielen?", yes="Ja",
         new_game_said="Neues Spiel: Stelle deine Flotte auf", menu="Spiel", new_game="Neues Spiel",
-        abandon="Dieses Spiel aufgeben?"),
+        abandon="Dieses Spiel aufgeben?", best="Dein bestes Spiel gegen Computer: 20 Schüsse.",
+        level="Stufe des Computers", statistics="Statistik", table="Spiele gegen jeden Gegner",
+        opponent_cell="Computer (Normal)", played_cell="Gespielt", won_cell="Gewonnen"),
 }
 ENGLISH = WORDS["en"]
 
@@ -198,13 +204,23 @@ def single_player(desktop, program, words=ENGLISH):
                 player.press(*player.move_to(x, y), "Return", expect=[said_of(w, name, "sunk"), w["you_sunk"]])
                 # The last box, with its text; the question with the game's summary; another game.
                 player.press("Return", expect=[re.compile(w["defeated"])])
-                player.press("Return", expect=[re.compile(w["summary"]), w["games"], w["again"], w["yes"]])
+                player.press("Return", expect=[re.compile(w["summary"]), w["games"], w["best"], w["again"], w["yes"]])
                 player.press("Return", expect=[w["new_game_said"], w["own"], said_of(w, "A1", "empty")])
                 # The menu by the keyboard: New Game, and yes to abandoning the game begun.
                 player.press("F10", expect=[w["menu"]])
                 player.press("Down", expect=[w["new_game"]])
                 player.press("Return", expect=[w["abandon"]])
                 player.press("Return", expect=[w["panel"], w["first_choice"]])
+                # The record of games, by keys: the game won is its one row, read
+                # cell by cell with its column; Escape closes it.
+                player.press("F10", expect=[w["menu"]])
+                player.press("Down", expect=[w["new_game"]])
+                player.press("Down", expect=[w["level"]])
+                player.press("Down", expect=[w["statistics"]])
+                player.press("Return", expect=[w["statistics"], w["table"], w["opponent_cell"]])
+                player.press("Right", expect=[w["played_cell"], "1"])
+                player.press("Right", expect=[w["won_cell"], "1"])
+                player.press("Escape", expect=[w["first_choice"]])
                 break
             if last_of_ship:
                 player.press(*player.move_to(x, y), "Return", expect=[said_of(w, name, "sunk"), w["you_sunk"]])

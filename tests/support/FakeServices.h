@@ -147,12 +147,13 @@ struct FakeServices {
     std::function<std::chrono::milliseconds()> clock;
     std::uint16_t port = 1234;
     game::RememberedChoices* remembered = nullptr;
+    game::GameRecordFile* record = nullptr;
 
     game::Services services()
     {
         return {.dialogs = &dialogs, .sound = &sound, .random = &random, .lifetime = &lifetime,
                 .userName = [this] { return userName; }, .wire = wire, .clock = clock, .port = port,
-                .remembered = remembered};
+                .remembered = remembered, .record = record};
     }
 };
 

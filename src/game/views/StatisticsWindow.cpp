@@ -71,6 +71,9 @@ void StatisticsWindow::setRows(const std::vector<StatisticsRow>& rows)
         for (int column = 0; column < int(std::size(kColumns)); ++column)
             table_->setItem(row, column, new QTableWidgetItem(rows[row].*kColumns[column]));
     table_->resizeColumnsToContents();
+    // Every column whole: the window grows to the table rather than scroll it
+    // sideways (a window's own size is held to part of the screen otherwise).
+    table_->setMinimumWidth(table_->sizeHint().width());
 
     const bool none = rows.empty();
     table_->setVisible(!none);
