@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "ai/Computer.h"
 #include "ai/ComputerAim.h"
+#include "ai/HardAim.h"
 #include "model/Fleet.h"
 #include "model/Grid.h"
 #include "model/Rules.h"
@@ -103,5 +105,54 @@ void BM_computerGame(benchmark::State& state)
     state.counters["meanShotsToWin"] = benchmark::Counter(shots, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_computerGame)->Unit(benchmark::kMicrosecond);
+
+// The Hard computer's shot at the worst moment of a game: near the start, when
+// every ship is afloat and nearly every cell open, so that the most placements
+// agree with the sea (harrowtide_ai_levels finds its slowest move there, after
+// one miss). Choosing the cell counts them all and weighs each.
+void BM_hardShotAtTheWorstMoment(benchmark::State& state)
+{
+    ai::HardAim hard;
+    hard.learn({0, 7}, model::ShotOutcome::Miss);
+    platform::ClockRandom random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hard.takeShot(random));
+}
+BENCHMARK(BM_hardShotAtTheWorstMoment)->Unit(benchmark::kMicrosecond);
+
+// Hard's first shot, on an empty sea.
+void BM_hardFirstShot(benchmark::State& state)
+{
+    const ai::HardAim hard;
+    platform::ClockRandom random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hard.takeShot(random));
+}
+BENCHMARK(BM_hardFirstShot)->Unit(benchmark::kMicrosecond);
+
+// A whole game of the Hard computer against a random fleet.
+void BM_hardGame(benchmark::State& state)
+{
+    const std::vector<Layout> layouts = makeLayouts();
+    platform::ClockRandom random;
+    std::size_t next = 0;
+    double shots = 0;
+    for (auto _ : state) {
+        const Layout& layout = layouts[next];
+        next = (next + 1) % layouts.size();
+        model::Grid grid = layout.grid;
+        model::Fleet fleet;
+        for (int n = 1; n <= model::Fleet::kSlots; ++n)
+            fleet.place(n) = layout.ships[n - 1];
+        ai::Computer hard(ai::Level::Hard);
+        for (model::ShotOutcome outcome{}; outcome != model::ShotOutcome::FleetSunk; ++shots) {
+            const model::Cell cell = hard.shoot(random);
+            outcome = model::applyShot(grid, fleet, cell.x, cell.y).outcome;
+            hard.learn(cell, outcome, random);
+        }
+    }
+    state.counters["meanShotsToWin"] = benchmark::Counter(shots, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_hardGame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -11,10 +11,11 @@ class Random;
 namespace ai {
 
 // The Hard computer's shooter. Before each shot it counts, for every ship still
-// afloat, the placements that agree with every answer so far (countPlacements)
-// and fires at the open cell the most of them cover; while a ship is hit and not
-// sunk, only the placements over its hits count. Ties are drawn at random. It
-// learns only the cell and the answer of each of its shots.
+// afloat, the placements that agree with every answer so far, the no-touch rule
+// and the written-off cells included, each weighed by the room it leaves the
+// rest of the fleet (cellScores), and fires at the open cell they cover the most;
+// while a ship is hit and not sunk, only the placements over a hit count. Ties
+// are drawn at random. It learns only the cell and the answer of each shot.
 class HardAim {
 public:
     HardAim() = default;

@@ -55,8 +55,9 @@ TEST_P(EveryStyle, LaysOutALegalFleetInItsStyle)
                 ++shipCells;
                 const bool edgeShip = (style == LayoutStyle::Edges && ship->length >= 2)
                                       || (style == LayoutStyle::Coast && ship->length >= 3);
-                if (edgeShip)
+                if (edgeShip) {
                     EXPECT_TRUE(onTheEdge(cell)) << nameOf(style) << ": slot " << expected.slot << " off the edge";
+                }
             }
         }
         int gridCells = 0;
