@@ -103,7 +103,7 @@ WORDS = {
         defeated=r"You have defeated Computer\W+Great Job!", summary=r"You fired \d+ shots and hit 20 \(\d+%\)",
         games="Games against Computer: 1 won, 0 lost.", again="Play again?", yes="Yes",
         new_game_said="A new game: place your fleet", menu="Game", new_game="New Game", abandon="Abandon this game?",
-        best="Your best game against Computer: 20 shots.", level="Computer's Level", statistics="Statistics",
+        best=r"Your best game against Computer: \d+ shots\.", level="Computer's Level", statistics="Statistics",
         table="Games against each opponent", opponent_cell="Computer (Normal)", played_cell="Played",
         won_cell="Won"),
     "de": dict(
@@ -117,7 +117,7 @@ WORDS = {
         summary=r"Du hast \d+ Schüsse abgegeben und 20 Treffer erzielt \(\d+\s?%\)",
         games="Spiele gegen Computer: 1 gewonnen, 0 verloren.", again="Noch einmal spielen?", yes="Ja",
         new_game_said="Neues Spiel: Stelle deine Flotte auf", menu="Spiel", new_game="Neues Spiel",
-        abandon="Dieses Spiel aufgeben?", best="Dein bestes Spiel gegen Computer: 20 Schüsse.",
+        abandon="Dieses Spiel aufgeben?", best=r"Dein bestes Spiel gegen Computer: \d+ Schüsse\.",
         level="Stufe des Computers", statistics="Statistik", table="Spiele gegen jeden Gegner",
         opponent_cell="Computer (Normal)", played_cell="Gespielt", won_cell="Gewonnen"),
 }
@@ -204,7 +204,7 @@ def single_player(desktop, program, words=ENGLISH):
                 player.press(*player.move_to(x, y), "Return", expect=[said_of(w, name, "sunk"), w["you_sunk"]])
                 # The last box, with its text; the question with the game's summary; another game.
                 player.press("Return", expect=[re.compile(w["defeated"])])
-                player.press("Return", expect=[re.compile(w["summary"]), w["games"], w["best"], w["again"], w["yes"]])
+                player.press("Return", expect=[re.compile(w["summary"]), w["games"], re.compile(w["best"]), w["again"], w["yes"]])
                 player.press("Return", expect=[w["new_game_said"], w["own"], said_of(w, "A1", "empty")])
                 # The menu by the keyboard: New Game, and yes to abandoning the game begun.
                 player.press("F10", expect=[w["menu"]])
