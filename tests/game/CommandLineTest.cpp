@@ -99,6 +99,7 @@ protected:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", settings.path());
+        environment.insert("XDG_DATA_HOME", settings.path()); // the record of games too
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             environment.remove(variable);

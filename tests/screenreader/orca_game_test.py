@@ -104,8 +104,8 @@ WORDS = {
         games="Games against Computer: 1 won, 0 lost.", again="Play again?", yes="Yes",
         new_game_said="A new game: place your fleet", menu="Game", new_game="New Game", abandon="Abandon this game?",
         best=r"Your best game against Computer: \d+ shots\.", level="Computer's Level", statistics="Statistics",
-        table="Games against each opponent", opponent_cell="Computer (Normal)", played_cell="Played",
-        won_cell="Won"),
+        table="Games against each opponent", opponent_cell="Computer (Normal)",
+        hit_rate=r"\d+% \(20 of \d+ shots\)"),
     "de": dict(
         window="Brovanti - Harrowtide Rahmen", first_choice="Einzelspieler", panel="Wähle bitte deine Spielart",
         begin="Spielen Druckknopf", own="Deine Flotte", start="Starten Druckknopf", opponent="Gegnerische Flotte",
@@ -119,7 +119,7 @@ WORDS = {
         new_game_said="Neues Spiel: Stelle deine Flotte auf", menu="Spiel", new_game="Neues Spiel",
         abandon="Dieses Spiel aufgeben?", best=r"Dein bestes Spiel gegen Computer: \d+ Schüsse\.",
         level="Stufe des Computers", statistics="Statistik", table="Spiele gegen jeden Gegner",
-        opponent_cell="Computer (Normal)", played_cell="Gespielt", won_cell="Gewonnen"),
+        opponent_cell="Computer (Normal)", hit_rate=r"\d+\s%\s\(20 von \d+ Schüssen\)"),
 }
 ENGLISH = WORDS["en"]
 
@@ -211,15 +211,14 @@ def single_player(desktop, program, words=ENGLISH):
                 player.press("Down", expect=[w["new_game"]])
                 player.press("Return", expect=[w["abandon"]])
                 player.press("Return", expect=[w["panel"], w["first_choice"]])
-                # The record of games, by keys: the game won is its one row, read
-                # cell by cell with its column; Escape closes it.
+                # The record of games, by keys: the table, then its one row, the game
+                # won, read whole as the arrows enter it; Escape closes it.
                 player.press("F10", expect=[w["menu"]])
                 player.press("Down", expect=[w["new_game"]])
                 player.press("Down", expect=[w["level"]])
                 player.press("Down", expect=[w["statistics"]])
-                player.press("Return", expect=[w["statistics"], w["table"], w["opponent_cell"]])
-                player.press("Right", expect=[w["played_cell"], "1"])
-                player.press("Right", expect=[w["won_cell"], "1"])
+                player.press("Return", expect=[w["statistics"], w["table"]])
+                player.press("Right", expect=[w["opponent_cell"], re.compile(w["hit_rate"])])
                 player.press("Escape", expect=[w["first_choice"]])
                 break
             if last_of_ship:
