@@ -8,8 +8,8 @@
 
 namespace game {
 
-// The computer's levels as the command line and the settings write them
-// ("easy", "normal", "hard", never translated), and as a player reads them.
+// The computer's levels as the command line, the settings and the record of games
+// write them ("easy", "normal", "hard", never translated), and as a player reads them.
 class ComputerLevels {
     Q_DECLARE_TR_FUNCTIONS(ComputerLevels)
 

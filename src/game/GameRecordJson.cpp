@@ -1,5 +1,7 @@
 #include "game/GameRecordJson.h"
 
+#include "game/ComputerLevels.h"
+
 #include <QJsonArray>
 #include <QString>
 #include <cmath>
@@ -7,12 +9,6 @@
 
 namespace game {
 namespace {
-
-const std::pair<ai::Level, const char*> kLevels[] = {
-    {ai::Level::Easy, "easy"},
-    {ai::Level::Normal, "normal"},
-    {ai::Level::Hard, "hard"},
-};
 
 // The largest whole number a JSON reader is sure to hold exactly (2^53).
 constexpr double kLargestExact = 9007199254740992.0;
@@ -27,10 +23,7 @@ QJsonObject opponentToJson(const match::Opponent& opponent)
 {
     if (!opponent.isComputer())
         return {{"player", QString::fromStdU32String(opponent.name())}};
-    for (const auto& [level, word] : kLevels)
-        if (level == opponent.level())
-            return {{"computer", word}};
-    return {};
+    return {{"computer", ComputerLevels::word(opponent.level())}};
 }
 
 std::optional<match::Opponent> opponentFromJson(const QJsonObject& entry)
@@ -41,9 +34,8 @@ std::optional<match::Opponent> opponentFromJson(const QJsonObject& entry)
         return match::Opponent::player(player.toString().toStdU32String());
     if (!player.isUndefined())
         return std::nullopt;
-    for (const auto& [level, word] : kLevels)
-        if (computer.toString() == word)
-            return match::Opponent::computer(level);
+    if (const std::optional<ai::Level> level = ComputerLevels::fromWord(computer.toString()))
+        return match::Opponent::computer(*level);
     return std::nullopt;
 }
 
