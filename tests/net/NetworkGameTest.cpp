@@ -81,7 +81,8 @@ TEST(NetworkGame, AWholeGameWithChatToTheLosersNoAndTheWinnersQuitMessage)
     EXPECT_EQ(client.fakes.dialogs.messages.count("You sunk Anna's ship"), 10);
     EXPECT_TRUE(client.fakes.dialogs.messages.contains("You have defeated Anna\r\nGreat Job!"));
     EXPECT_EQ(client.fakes.dialogs.questions,
-              QStringList{"You fired 20 shots and hit 20 (100%).\r\nGames against Anna: 1 won, 0 lost.\r\n\r\nPlay again?"});
+              QStringList{"You fired 20 shots and hit 20 (100%).\r\nGames against Anna: 1 won, 0 lost.\r\n"
+                          "Your best game against Anna: 20 shots.\r\n\r\nPlay again?"});
     EXPECT_EQ(client.fakes.dialogs.messages.back(), "Anna has quit his game!");
     // The loser was shown where the winner's ships were.
     for (const model::Cell& cell : shipCells(client.window))

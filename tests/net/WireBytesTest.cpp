@@ -93,7 +93,8 @@ TEST_P(WinningWindow, ListsItsShipsAfloatInSlotOrderAndWaitsForTheLoserToGo)
     const QString shots = QString::number(windowShots + 1);
     EXPECT_EQ(match.boxes().mid(1), (QStringList{"You sunk Rex's ship", "You have defeated Rex\r\nGreat Job!",
                                                  "You fired " + shots + " shots and hit " + shots +
-                                                     " (100%).\r\nGames against Rex: 1 won, 0 lost."}));
+                                                     " (100%).\r\nGames against Rex: 1 won, 0 lost.\r\n"
+                                                     "Your best game against Rex: " + shots + " shots."}));
     EXPECT_TRUE(match.player.fakes.dialogs.questions.isEmpty());
     EXPECT_TRUE(match.peer.staysQuiet());
     EXPECT_FALSE(match.player.ended()) << "the winner stays until the loser goes";
