@@ -125,6 +125,8 @@ void GameArea::buildControls()
         setColour(control, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, system.color(QPalette::WindowText));
     setColour(ui->serverAddress, {QPalette::Window, QPalette::Base, QPalette::Button}, system.color(QPalette::Base));
     ui->serverAddress->setAutoFillBackground(true);
+    setColour(ui->foundGamesList, {QPalette::WindowText, QPalette::Text}, system.color(QPalette::WindowText));
+    setColour(ui->foundGamesList, {QPalette::Base}, system.color(QPalette::Base));
 
     // Two controls are as wide as their English text. A longer translation widens
     // them: the own board's title box to the right, over the panel's empty top
@@ -151,7 +153,7 @@ void GameArea::buildControls()
                                    [this](model::Cell cell) { return describe(referee_.match().targetCell(cell)); },
                                    *cue, *announcer_, pictures_, lifetime_, this);
     status_ = new StatusLine(*ui->statusLine, *ui->waitingStatus, *announcer_, lifetime_, this);
-    gameType_ = new GameTypePanel(*ui, pictures_, lifetime_, this);
+    gameType_ = new GameTypePanel(*ui, pictures_, *announcer_, lifetime_, this);
     chooser_ = new ShipChooser(*ui, pictures_, lifetime_, this);
     radar_ = new RadarView(*ui->radar, pictures_, lifetime_, this);
     score_ = new ScoreBoard(*ui->scoreLabel, this);
@@ -166,7 +168,8 @@ void GameArea::buildControls()
     connect(ledger_, &GameLedger::counted, this, &GameArea::gameCounted);
     presenter_ = new GamePresenter(referee_, {*ownBoard_, *opponentBoard_, *status_, *chat_, *cutNotice_, *score_, *announcer_},
                                    *ledger_, services_, pictures_, screens, this);
-    starter_ = new GameStarter(referee_, *gameType_, *connection_, *status_, services_, screens, this);
+    starter_ = new GameStarter(referee_, *gameType_, *connection_, *status_, services_, screens,
+                               [this] { return presenter_->likelyName(); }, this);
 }
 
 void GameArea::connectEvents()
@@ -219,6 +222,15 @@ void GameArea::layOutStart()
     auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
     ui->gameTypePanel->move(pixel(gameTypePanelLeft), pixel(gameTypePanelTop));
     ui->waitingStatus->move(pixel(waitingStatusLeft), pixel(waitingStatusTop));
+    // The games found on the network sit to the right of the panel, level with the
+    // server's address, down to the panel's foot.
+    const QRect typePanel = ui->gameTypePanel->geometry();
+    const int foundGamesTop = typePanel.top() + ui->serverAddressPanel->y();
+    ui->foundGamesPanel->setGeometry(typePanel.right() + 9, foundGamesTop, width() - typePanel.right() - 17,
+                                     typePanel.bottom() - foundGamesTop + 1);
+    const QRect inside = ui->foundGamesPanel->rect().adjusted(8, 6, -8, -8);
+    ui->foundGamesTitle->setGeometry(inside.left(), inside.top(), inside.width(), ui->foundGamesTitle->height());
+    ui->foundGamesList->setGeometry(inside.adjusted(0, ui->foundGamesTitle->height() + 1, 0, 0));
 
     gameType_->choose(services_.remembered ? services_.remembered->gameType() : GameTypePanel::Choice::SinglePlayer);
 }

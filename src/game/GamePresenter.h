@@ -59,6 +59,8 @@ public:
     void fireAt(model::Cell cell);
     // The name the prompt would ask for, given ahead (on the command line).
     void giveNameAhead(const QString& name) { nameAhead_ = name; }
+    // The name the player will most likely give: the one given ahead, else the prompt's suggestion.
+    QString likelyName() const { return nameAhead_.isEmpty() ? suggestedName() : nameAhead_; }
     // The connection broke, came back, or the peer left for good.
     void showCut();
     void showResumed();

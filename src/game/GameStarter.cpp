@@ -1,5 +1,6 @@
 #include "game/GameStarter.h"
 
+#include "game/LocalGames.h"
 #include "game/PeerConnection.h"
 #include "game/RememberedChoices.h"
 #include "game/Screens.h"
@@ -11,14 +12,20 @@
 namespace game {
 
 GameStarter::GameStarter(match::Referee& referee, GameTypePanel& panel, PeerConnection& connection,
-                         StatusLine& status, Services& services, Screens& screens, QObject* parent)
+                         StatusLine& status, Services& services, Screens& screens,
+                         std::function<QString()> playerName, QObject* parent)
     : QObject(parent), referee_(referee), panel_(panel), connection_(connection), status_(status),
-      services_(services), screens_(screens)
+      services_(services), screens_(screens), playerName_(std::move(playerName)),
+      localGames_(new LocalGames(services_.discovery, panel_.foundGames(), this))
 {
     connect(&panel_, &GameTypePanel::chosen, this, &GameStarter::onChosen);
     connect(&panel_, &GameTypePanel::beginPressed, this, &GameStarter::onBegin);
     connect(&connection_, &PeerConnection::failed, this, &GameStarter::onFailed);
-    connect(&connection_, &PeerConnection::connected, this, [this] { screens_.showPlacementScreen(); });
+    connect(&connection_, &PeerConnection::connected, this, &GameStarter::onConnected);
+    connect(localGames_, &LocalGames::announced, this, [this](const QString& name) {
+        status_.wait(StatusLine::Where::BelowGameType,
+                     " " + tr("Waiting for client computer, announced as \"%1\"").arg(name));
+    });
 }
 
 void GameStarter::onChosen(GameTypePanel::Choice choice)
@@ -27,6 +34,9 @@ void GameStarter::onChosen(GameTypePanel::Choice choice)
     if (choice == GameTypePanel::Choice::Client) {
         const QString last = services_.remembered ? services_.remembered->serverAddress() : QString();
         panel_.offerAddress(last.isEmpty() ? connection_.localIP() : last);
+        localGames_->search();
+    } else {
+        localGames_->stopSearching();
     }
     referee_.chooseMode(choice == GameTypePanel::Choice::SinglePlayer ? match::Mode::SinglePlayer
                                                                         : match::Mode::Network);
@@ -50,6 +60,8 @@ void GameStarter::onBegin()
     const quint16 port = services_.port;
     if (services_.remembered)
         services_.remembered->rememberGameType(panel_.choice());
+    // Whatever waited before, a game announced with it, is given up.
+    localGames_->withdraw();
     switch (panel_.choice()) {
     case GameTypePanel::Choice::SinglePlayer:
         connection_.close();
@@ -65,6 +77,7 @@ void GameStarter::onBegin()
             return;
         }
         status_.wait(StatusLine::Where::BelowGameType, " " + tr("Waiting for client computer"));
+        localGames_->announce(tr("%1's game").arg(playerName_()), port);
         return;
     case GameTypePanel::Choice::Client:
         connection_.close();
@@ -74,7 +87,8 @@ void GameStarter::onBegin()
         }
         if (services_.remembered)
             services_.remembered->rememberServerAddress(panel_.serverAddress());
-        connection_.connectTo(panel_.serverAddress(), port);
+        joiningPort_ = panel_.chosenGamePort().value_or(port);
+        connection_.connectTo(panel_.serverAddress(), joiningPort_);
         status_.wait(StatusLine::Where::BelowGameType, " " + tr("Waiting for reply from the server"));
         return;
     }
@@ -85,7 +99,15 @@ void GameStarter::onFailed(const QString& reason)
     // Nothing is pending any more: say why, and let the user press Begin again.
     status_.stopWaiting();
     services_.dialogs->tell(
-        tr("Cannot connect to %1 on port %2: %3").arg(panel_.serverAddress(), QString::number(services_.port), reason));
+        tr("Cannot connect to %1 on port %2: %3").arg(panel_.serverAddress(), QString::number(joiningPort_), reason));
+}
+
+void GameStarter::onConnected()
+{
+    // Joined: nobody else may come, and nothing else is looked for.
+    localGames_->withdraw();
+    localGames_->stopSearching();
+    screens_.showPlacementScreen();
 }
 
 } // namespace game

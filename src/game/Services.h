@@ -9,6 +9,7 @@
 
 namespace platform {
 class Dialogs;
+class GameDiscovery;
 class Lifetime;
 class Random;
 class SoundPlayer;
@@ -45,6 +46,9 @@ struct Services {
     RememberedChoices* remembered = nullptr;
     // The record of every game, kept across runs; none in most tests.
     GameRecordFile* record = nullptr;
+    // Games announced and found on the local network; none in most tests, which
+    // must never reach the machine's own network.
+    platform::GameDiscovery* discovery = nullptr;
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/RememberedChoices.h"
 #include "shell/StartOptions.h"
 #include "shell/Translations.h"
+#include "platform/AvahiDiscovery.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/DisplayTransport.h"
@@ -63,9 +64,12 @@ int play(int argc, char** argv)
                                              platform::soundDirectory(program, sounds.front()), sounds);
     });
     platform::ClockRandom random;
+    // Made before the window, so that it outlives every game that announces or searches.
+    platform::AvahiDiscovery discovery;
     game::MainWindow window(
         {.dialogs = &dialogs, .sound = &waves, .random = &random, .lifetime = &lifetime,
-         .userName = platform::loggedOnUserName, .remembered = &remembered, .record = &record});
+         .userName = platform::loggedOnUserName, .remembered = &remembered, .record = &record,
+         .discovery = &discovery});
     platform::markStartup("window built");
     dialogs.setParentWindow(&window);
     window.show();

@@ -1,15 +1,16 @@
 #include "game/views/GameTypePanel.h"
 
 #include "game/views/Controls.h"
+#include "game/views/FoundGamesList.h"
 #include "gfx/BeginFace.h"
 #include "gfx/PictureSet.h"
 #include "platform/Lifetime.h"
 
 namespace game {
 
-GameTypePanel::GameTypePanel(Ui::GameArea& form, const gfx::PictureSet& pictures, const platform::Lifetime& lifetime,
-                             QObject* parent)
-    : QObject(parent), form_(form)
+GameTypePanel::GameTypePanel(Ui::GameArea& form, const gfx::PictureSet& pictures, platform::Announcer& announcer,
+                             const platform::Lifetime& lifetime, QObject* parent)
+    : QObject(parent), form_(form), foundGames_(new FoundGamesList(form, announcer, this))
 {
     // The picture says "Begin"; in another language the button's name goes on its face.
     const QString word = form_.beginButton->accessibleName();
@@ -30,6 +31,15 @@ GameTypePanel::GameTypePanel(Ui::GameArea& form, const gfx::PictureSet& pictures
         });
     }
     connect(form_.beginButton, &QPushButton::clicked, this, &GameTypePanel::beginPressed);
+    connect(foundGames_, &FoundGamesList::chosen, this, &GameTypePanel::offerGame);
+    connect(foundGames_, &FoundGamesList::joined, this, [this](const platform::LocalGame& game) {
+        offerGame(game);
+        emit beginPressed();
+    });
+    connect(form_.serverAddress, &QLineEdit::textEdited, this, [this] {
+        chosenGamePort_.reset();
+        foundGames_->forgetChoice();
+    });
 }
 
 void GameTypePanel::choose(Choice choice)
@@ -58,6 +68,14 @@ GameTypePanel::Choice GameTypePanel::choice() const
 void GameTypePanel::offerAddress(const QString& address)
 {
     form_.serverAddress->setText(address);
+    chosenGamePort_.reset();
+    foundGames_->forgetChoice();
+}
+
+void GameTypePanel::offerGame(const platform::LocalGame& game)
+{
+    form_.serverAddress->setText(game.address);
+    chosenGamePort_ = game.port;
 }
 
 QString GameTypePanel::serverAddress() const
@@ -68,6 +86,7 @@ QString GameTypePanel::serverAddress() const
 void GameTypePanel::hide()
 {
     form_.gameTypePanel->hide();
+    foundGames_->setWanted(false);
 }
 
 } // namespace game
