@@ -22,6 +22,8 @@ GameStarter::GameStarter(match::Referee& referee, GameTypePanel& panel, PeerConn
     connect(&panel_, &GameTypePanel::beginPressed, this, &GameStarter::onBegin);
     connect(&connection_, &PeerConnection::failed, this, &GameStarter::onFailed);
     connect(&connection_, &PeerConnection::connected, this, &GameStarter::onConnected);
+    // The one client is in: nobody else may come.
+    connect(&connection_, &PeerConnection::clientCame, localGames_, &LocalGames::withdraw);
     connect(localGames_, &LocalGames::announced, this, [this](const QString& name) {
         status_.wait(StatusLine::Where::BelowGameType,
                      " " + tr("Waiting for client computer, announced as \"%1\"").arg(name));
@@ -104,8 +106,7 @@ void GameStarter::onFailed(const QString& reason)
 
 void GameStarter::onConnected()
 {
-    // Joined: nobody else may come, and nothing else is looked for.
-    localGames_->withdraw();
+    // Joined: nothing else is looked for.
     localGames_->stopSearching();
     screens_.showPlacementScreen();
 }

@@ -90,6 +90,7 @@ void PeerConnection::onConnectionRequest(qintptr requestId)
 {
     socket_.close(); // no more listening: a second client is never taken
     socket_.accept(requestId);
+    tell(&PeerConnection::clientCame);
     carryOut(rules_.connectedAsServer(now_()));
 }
 

@@ -55,6 +55,7 @@ public:
 
 signals:
     void connected(); // the server has taken our knock
+    void clientCame(); // server: a client is in, and nobody else will be
     void failed(const QString& reason);
     // Messages of the peer's may wait: the window takes them now, one after
     // another (match::Referee::take), showing each before it takes the next. A

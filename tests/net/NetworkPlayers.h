@@ -42,10 +42,12 @@ inline QString opponentName(const game::MainWindow& window)
 // port comes with the services, so it is fixed before the window is made.
 // Each keeps a record of its games, as the program does.
 struct Player : RecordOfGames, GameWindow {
-    explicit Player(const QString& name, quint16 gamePort, net::LinkSettings wire = {})
+    explicit Player(const QString& name, quint16 gamePort, net::LinkSettings wire = {},
+                    platform::GameDiscovery* discovery = nullptr)
         : GameWindow([&](FakeServices& fakes) {
               fakes.port = gamePort;
               fakes.wire = wire;
+              fakes.discovery = discovery;
               fakes.record = &record;
               fakes.dialogs.answers.push_back(name);
           }),

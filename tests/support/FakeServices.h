@@ -148,12 +148,13 @@ struct FakeServices {
     std::uint16_t port = 1234;
     game::RememberedChoices* remembered = nullptr;
     game::GameRecordFile* record = nullptr;
+    platform::GameDiscovery* discovery = nullptr;
 
     game::Services services()
     {
         return {.dialogs = &dialogs, .sound = &sound, .random = &random, .lifetime = &lifetime,
                 .userName = [this] { return userName; }, .wire = wire, .clock = clock, .port = port,
-                .remembered = remembered, .record = record};
+                .remembered = remembered, .record = record, .discovery = discovery};
     }
 };
 

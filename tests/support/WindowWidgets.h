@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +49,8 @@ struct WindowWidgets {
     QFrame* serverAddressPanel = find<QFrame>("serverAddressPanel");
     QLineEdit* serverAddress = find<QLineEdit>("serverAddress");
     QPushButton* beginButton = find<QPushButton>("beginButton");
+    QFrame* foundGamesPanel = find<QFrame>("foundGamesPanel");
+    QListWidget* foundGamesList = find<QListWidget>("foundGamesList");
     QLabel* waitingStatus = find<QLabel>("waitingStatus");
     // Placement
     QFrame* shipChooser = find<QFrame>("shipChooser");

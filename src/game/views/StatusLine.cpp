@@ -1,6 +1,7 @@
 #include "game/views/StatusLine.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "platform/Announcer.h"
 #include "platform/BlinkingLabel.h"
@@ -17,7 +18,8 @@ const QColor kTeal(0, 192, 192);
 
 StatusLine::StatusLine(platform::BlinkingLabel& line, QLabel& waitingLabel, platform::Announcer& announcer,
                        const platform::Lifetime& lifetime, QObject* parent)
-    : QObject(parent), line_(line), waitingLabel_(waitingLabel), announcer_(announcer), firstText_(line.text())
+    : QObject(parent), line_(line), waitingLabel_(waitingLabel), announcer_(announcer), firstText_(line.text()),
+      waitingWidth_(waitingLabel.width())
 {
     setObjectName("status");
     // Named like the controls, so that tests find them as they find the controls.
@@ -68,6 +70,13 @@ void StatusLine::wait(Where where, const QString& text)
 {
     waitingText_ = text;
     QLabel& label = where == Where::StatusLine ? static_cast<QLabel&>(line_) : waitingLabel_;
+    if (where == Where::BelowGameType) {
+        // A text longer than the label was made for (the game's name on the
+        // network) is shown whole, dots and all.
+        const int wanted = waitingLabel_.fontMetrics().horizontalAdvance(waitingText_ + " ...") +
+                           waitingLabel_.contentsMargins().left() + waitingLabel_.contentsMargins().right() + 2;
+        waitingLabel_.resize(std::max(waitingWidth_, wanted), waitingLabel_.height());
+    }
     tell(label, waitingText_ + " .");
     label.show();
     dotsTimer_->setEnabled(true);

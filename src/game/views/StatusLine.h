@@ -53,6 +53,8 @@ private:
     // The text the waiting dots follow.
     QString waitingText_;
     const QString firstText_;
+    // The waiting label's width as made, enough for the texts it was made for.
+    const int waitingWidth_;
 };
 
 } // namespace game
