@@ -5,7 +5,10 @@ set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools: the translations are built with lupdate and lrelease;
 # qt6-translations-l10n: Qt's own texts (the boxes' buttons) in the player's language.
-play_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-liberation)
+# libavahi-client-dev: games announced and found on the local network (through the
+# system's avahi-daemon, where one runs; the game does without).
+play_packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
+               qt6-translations-l10n fonts-liberation libavahi-client-dev)
 # qt6-base-private-dev: the accessibility tests switch Qt's accessibility on as a screen reader would.
 # The screen-reader test plays by keys on a private desktop and listens to Orca: a virtual X
 # server, a window manager, a session bus, the accessibility bus, Speech Dispatcher and Orca.
@@ -13,8 +16,11 @@ screenreader_packages=(python3 xvfb xauth xdotool openbox dbus-daemon at-spi2-co
 # The package test (scripts/package-test.sh) validates the metainfo and the desktop entry, and
 # makes and unpacks the Debian package, whose program wants Qt's translations.
 package_test_packages=(appstream desktop-file-utils file dpkg-dev qt6-translations-l10n)
+# The discovery test runs an avahi-daemon in a private network namespace: its
+# libraries come from apt; its program is unpacked below, never installed.
+discovery_test_packages=(libavahi-core7 libdaemon0 dbus-daemon iproute2 util-linux)
 test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev qt6-base-private-dev
-               "${screenreader_packages[@]}" "${package_test_packages[@]}")
+               "${screenreader_packages[@]}" "${package_test_packages[@]}" "${discovery_test_packages[@]}")
 # The desktop measurement: a virtual X server, a mouse driver, X event and window
 # tools, and screenshots (the bench directory it builds needs Google Benchmark and
 # Google Test).
@@ -31,16 +37,41 @@ case "${1:-play}" in
   *) echo "usage: $0 play|test|measure|package" >&2; exit 2 ;;
 esac
 
+# avahi-daemon's and avahi-utils' programs, taken out of their packages into
+# build/avahi/root for the discovery test. Installing those packages would start
+# a daemon on the machine's own network and install its D-Bus activation file;
+# unpacked, they run only where the test starts them.
+unpack_avahi_daemon() {
+  local folder version
+  folder="$(cd "$(dirname "$0")/.." && pwd)/build/avahi"
+  [ -x "$folder/root/usr/sbin/avahi-daemon" ] && return 0
+  # The same version as the daemon's library, installed above.
+  version="$(dpkg-query -W -f='${Version}' libavahi-core7)"
+  local wanted_debs=("avahi-daemon=$version" "avahi-utils=$version")
+  rm -rf "$folder"
+  mkdir -p "$folder/debs"
+  chmod 777 "$folder/debs" # apt downloads as its own unprivileged user where it can
+  if ! (cd "$folder/debs" && apt-get download "${wanted_debs[@]}" >/dev/null 2>&1); then
+    "${sudo_cmd[@]}" apt-get update -qq
+    (cd "$folder/debs" && apt-get download "${wanted_debs[@]}" >/dev/null)
+  fi
+  for deb in "$folder"/debs/*.deb; do dpkg-deb -x "$deb" "$folder/root"; done
+}
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
 missing=()
 for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ "${1:-play}" = test ]; then
+  unpack_avahi_daemon
+fi

@@ -12,6 +12,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", HARROWTIDE_TEST_RUNTIME_DIR);
+    // No test, nor a program a test starts, reaches the machine's system bus, and
+    // so its discovery service, which would announce to the machine's own
+    // network: only the private network of the discovery test has a bus.
+    if (qgetenv("HARROWTIDE_PRIVATE_NETWORK") != "1")
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" HARROWTIDE_TEST_RUNTIME_DIR "/no-system-bus");
     platform::useQtsOwnEventLoop(); // the loop the game runs on
     QApplication app(argc, argv);
     // The tests read the game in English whatever the machine's language; the
