@@ -183,6 +183,10 @@
         <source>Give up</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RememberedChoices</name>
@@ -328,6 +332,25 @@
     </message>
 </context>
 <context>
+    <name>game::FoundGamesList</name>
+    <message>
+        <source>Game found on the local network: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game gone from the local network: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game found on the local network yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding games on the local network is not available here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>game::GameArea</name>
     <message>
         <source>A new game: place your fleet</source>
@@ -452,6 +475,14 @@ Is another game already running on this computer?</source>
     </message>
     <message>
         <source>Cannot connect to %1 on port %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for client computer, announced as &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s game</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

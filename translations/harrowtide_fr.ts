@@ -183,6 +183,10 @@
         <source>Give up</source>
         <translation>Renoncer</translation>
     </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RememberedChoices</name>
@@ -247,7 +251,7 @@
     </message>
     <message>
         <source>Play against the computer at LEVEL: easy, normal or hard.</source>
-        <translation>Jouer contre l'ordinateur au niveau NIVEAU&#xa0;: easy, normal ou hard.</translation>
+        <translation>Jouer contre l&apos;ordinateur au niveau NIVEAU&#xa0;: easy, normal ou hard.</translation>
     </message>
     <message>
         <source>LEVEL</source>
@@ -325,6 +329,25 @@
     <message>
         <source>The connection to %1 is back</source>
         <translation>La connexion avec %1 est rétablie</translation>
+    </message>
+</context>
+<context>
+    <name>game::FoundGamesList</name>
+    <message>
+        <source>Game found on the local network: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game gone from the local network: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game found on the local network yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding games on the local network is not available here.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -457,6 +480,14 @@ Une autre partie tourne-t-elle déjà sur cet ordinateur&#xa0;?</translation>
         <source>Cannot connect to %1 on port %2: %3</source>
         <translation>Impossible de se connecter à %1 sur le port %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>Waiting for client computer, announced as &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s game</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>game::MainWindow</name>
@@ -539,7 +570,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     </message>
     <message>
         <source>Computer&apos;s &amp;Level</source>
-        <translation>Niveau de l'&amp;ordinateur</translation>
+        <translation>Niveau de l&apos;&amp;ordinateur</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -617,7 +648,7 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
     <name>game::StatisticsWindow</name>
     <message>
         <source>No game has been played yet.</source>
-        <translation>Aucune partie jouée pour l'instant.</translation>
+        <translation>Aucune partie jouée pour l&apos;instant.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
