@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Games on the local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele im lokalen Netzwerk</translation>
     </message>
 </context>
 <context>
@@ -335,19 +335,19 @@
     <name>game::FoundGamesList</name>
     <message>
         <source>Game found on the local network: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel im lokalen Netzwerk gefunden: %1</translation>
     </message>
     <message>
         <source>Game gone from the local network: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel nicht mehr im lokalen Netzwerk: %1</translation>
     </message>
     <message>
         <source>No game found on the local network yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Spiel im lokalen Netzwerk gefunden.</translation>
     </message>
     <message>
         <source>Finding games on the local network is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche nach Spielen im lokalen Netzwerk ist hier nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -482,11 +482,11 @@ Läuft auf diesem Rechner schon ein anderes Spiel?</translation>
     </message>
     <message>
         <source>Waiting for client computer, announced as &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Client-Rechner, angekündigt als „%1“</translation>
     </message>
     <message>
         <source>%1&apos;s game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel von %1</translation>
     </message>
 </context>
 <context>

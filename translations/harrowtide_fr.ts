@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Games on the local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties sur le réseau local</translation>
     </message>
 </context>
 <context>
@@ -335,19 +335,19 @@
     <name>game::FoundGamesList</name>
     <message>
         <source>Game found on the local network: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie trouvée sur le réseau local&#xa0;: %1</translation>
     </message>
     <message>
         <source>Game gone from the local network: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie disparue du réseau local&#xa0;: %1</translation>
     </message>
     <message>
         <source>No game found on the local network yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie trouvée sur le réseau local pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Finding games on the local network is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de parties sur le réseau local n&apos;est pas disponible ici.</translation>
     </message>
 </context>
 <context>
@@ -482,11 +482,11 @@ Une autre partie tourne-t-elle déjà sur cet ordinateur&#xa0;?</translation>
     </message>
     <message>
         <source>Waiting for client computer, announced as &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l&apos;ordinateur client, partie annoncée sous le nom «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1&apos;s game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie proposée par %1</translation>
     </message>
 </context>
 <context>

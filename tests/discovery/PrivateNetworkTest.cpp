@@ -58,7 +58,7 @@ bool lists(const Player& player, const QString& gameName, int milliseconds = 100
 {
     return eventually([&] {
         for (const QString& item : listed(player))
-            if (item.startsWith(gameName + " ("))
+            if (item.split('\n').front() == gameName)
                 return true;
         return false;
     }, milliseconds);

@@ -48,10 +48,10 @@ TEST(LocalGames, AClientListsTheGamesFoundWhileItChoosesAServer)
 
     client.ui.clientChoice->click();
     ASSERT_TRUE(listShows(client, 1));
-    EXPECT_EQ(listed(client), QStringList{"Anna's game (anna-pc.local)"});
+    EXPECT_EQ(listed(client), QStringList{"Anna's game\nanna-pc.local"});
     network.gameAppears(kCarlos);
     ASSERT_TRUE(listShows(client, 2));
-    EXPECT_EQ(listed(client), (QStringList{"Anna's game (anna-pc.local)", "Carlo's game (carlo-pc.local)"}));
+    EXPECT_EQ(listed(client), (QStringList{"Anna's game\nanna-pc.local", "Carlo's game\ncarlo-pc.local"}));
     EXPECT_EQ(client.ui.foundGamesPanel->geometry().left(), client.ui.gameTypePanel->geometry().right() + 9)
         << "beside the panel";
 
@@ -64,7 +64,7 @@ TEST(LocalGames, AClientListsTheGamesFoundWhileItChoosesAServer)
 
     network.gameGoes(kAnnas.name);
     ASSERT_TRUE(listShows(client, 1));
-    EXPECT_EQ(listed(client), QStringList{"Carlo's game (carlo-pc.local)"});
+    EXPECT_EQ(listed(client), QStringList{"Carlo's game\ncarlo-pc.local"});
     network.gameGoes(kCarlos.name);
     ASSERT_TRUE(listShows(client, 0));
     EXPECT_TRUE(client.ui.foundGamesPanel->isHidden()) << "with nothing found, the panel is as it always was";
@@ -101,9 +101,9 @@ TEST(LocalGames, AScreenReaderHearsWhatIsFoundAndWhyNothingIs)
     network.gameGoes(kAnnas.name);
     ASSERT_TRUE(listShows(client, 0));
     const std::vector<QString> said = reader.announcements();
-    EXPECT_NE(std::find(said.begin(), said.end(), "Game found on the local network: Anna's game (anna-pc.local)"),
+    EXPECT_NE(std::find(said.begin(), said.end(), "Game found on the local network: Anna's game"),
               said.end());
-    EXPECT_NE(std::find(said.begin(), said.end(), "Game gone from the local network: Anna's game (anna-pc.local)"),
+    EXPECT_NE(std::find(said.begin(), said.end(), "Game gone from the local network: Anna's game"),
               said.end());
 }
 

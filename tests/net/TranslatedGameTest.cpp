@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -21,6 +22,7 @@
 
 #include "PairThroughAPath.h"
 #include "RawMatch.h"
+#include "support/FakeDiscovery.h"
 #include "support/RecordOfGames.h"
 #include "shell/Translations.h"
 #include "gfx/BeginFace.h"
@@ -164,6 +166,40 @@ TEST_P(InLanguage, ASinglePlayerGameFitsAtEveryStageAndEndsInTheLanguage)
     EXPECT_TRUE(fakes.dialogs.questions.first().endsWith(GetParam().again)) << fakes.dialogs.questions.first().toStdString();
     EXPECT_TRUE(driver.ui.scoreLabel->isVisible());
     EXPECT_TEXTS_FIT(window, "the next game, with the score");
+}
+
+// The games found on the local network beside the address, and a server's
+// wait once its game is announced: every text whole, inside the window.
+TEST_P(InLanguage, TheGamesFoundAndTheAnnouncedWaitFit)
+{
+    FakeDiscovery network;
+    network.gameAppears({"Anna's game", "anna-pc.local", "192.0.2.7", 1234});
+    network.gameAppears({"Maximilian's game #2", "maximilian-desktop.local", "192.0.2.8", 1234});
+    GameWindow client{[&](FakeServices& fakes) {
+        onAFreePort(fakes);
+        fakes.discovery = &network;
+    }};
+    client.window.show();
+    client.driver.ui.clientChoice->click();
+    QListWidget& list = *client.driver.ui.foundGamesList;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.count() == 2; }, 2000));
+    EXPECT_TEXTS_FIT(client.window, "the games found");
+    for (int row = 0; row < list.count(); ++row)
+        for (const QString& line : list.item(row)->text().split('\n'))
+            EXPECT_LE(list.fontMetrics().horizontalAdvance(line), list.viewport()->width() - 4) << line.toStdString();
+    EXPECT_LE(client.driver.ui.foundGamesPanel->geometry().right(), client.driver.ui.clientArea->width());
+
+    GameWindow server{[&](FakeServices& fakes) {
+        onAFreePort(fakes);
+        fakes.discovery = &network;
+    }};
+    server.window.show();
+    server.driver.ui.serverChoice->click();
+    server.driver.ui.beginButton->click();
+    network.hearAnnouncement(QString("%1 #2").arg(network.announced()->name));
+    EXPECT_TRUE(server.driver.ui.waitingStatus->text().contains("#2"));
+    EXPECT_TEXTS_FIT(server.window, "waiting, announced");
+    EXPECT_LE(server.driver.ui.waitingStatus->geometry().right(), server.driver.ui.clientArea->width());
 }
 
 // The window joins a peer of the standard texts and loses: waiting for the server,

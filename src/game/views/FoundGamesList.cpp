@@ -35,7 +35,8 @@ void FoundGamesList::add(const platform::LocalGame& game)
     if (find(game.name))
         return;
     // Peer text: an item shows its text as it is, never as rich text.
-    auto* item = new QListWidgetItem(QStringLiteral("%1 (%2)").arg(game.name, game.host));
+    auto* item = new QListWidgetItem(QStringLiteral("%1\n%2").arg(game.name, game.host));
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("%1, %2").arg(game.name, game.host));
     item->setData(Name, game.name);
     item->setData(Host, game.host);
     item->setData(Address, game.address);
@@ -43,7 +44,7 @@ void FoundGamesList::add(const platform::LocalGame& game)
     item->setToolTip(QStringLiteral("%1:%2").arg(game.address).arg(game.port));
     form_.foundGamesList->addItem(item);
     if (wanted_)
-        announcer_.say(tr("Game found on the local network: %1").arg(item->text()));
+        announcer_.say(tr("Game found on the local network: %1").arg(game.name));
     showOrHide();
 }
 
@@ -53,7 +54,7 @@ void FoundGamesList::remove(const QString& name)
     if (!item)
         return;
     if (wanted_)
-        announcer_.say(tr("Game gone from the local network: %1").arg(item->text()));
+        announcer_.say(tr("Game gone from the local network: %1").arg(name));
     delete item;
     showOrHide();
 }

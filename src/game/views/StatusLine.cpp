@@ -19,7 +19,7 @@ const QColor kTeal(0, 192, 192);
 StatusLine::StatusLine(platform::BlinkingLabel& line, QLabel& waitingLabel, platform::Announcer& announcer,
                        const platform::Lifetime& lifetime, QObject* parent)
     : QObject(parent), line_(line), waitingLabel_(waitingLabel), announcer_(announcer), firstText_(line.text()),
-      waitingWidth_(waitingLabel.width())
+      waitingSize_(waitingLabel.size())
 {
     setObjectName("status");
     // Named like the controls, so that tests find them as they find the controls.
@@ -70,16 +70,32 @@ void StatusLine::wait(Where where, const QString& text)
 {
     waitingText_ = text;
     QLabel& label = where == Where::StatusLine ? static_cast<QLabel&>(line_) : waitingLabel_;
-    if (where == Where::BelowGameType) {
-        // A text longer than the label was made for (the game's name on the
-        // network) is shown whole, dots and all.
-        const int wanted = waitingLabel_.fontMetrics().horizontalAdvance(waitingText_ + " ...") +
-                           waitingLabel_.contentsMargins().left() + waitingLabel_.contentsMargins().right() + 2;
-        waitingLabel_.resize(std::max(waitingWidth_, wanted), waitingLabel_.height());
-    }
+    if (where == Where::BelowGameType)
+        fitWaitingLabel();
     tell(label, waitingText_ + " .");
     label.show();
     dotsTimer_->setEnabled(true);
+}
+
+void StatusLine::fitWaitingLabel()
+{
+    // A text longer than the label was made for (the game's name on the
+    // network) is shown whole, dots and all: wider, and on two lines where the
+    // window ends first.
+    QLabel& label = waitingLabel_;
+    label.ensurePolished(); // its font comes with its style
+    const QString longest = waitingText_ + " ...";
+    const QMargins margins = label.contentsMargins();
+    const int sides = margins.left() + margins.right() + 2 * label.margin() + 2;
+    const int wanted = label.fontMetrics().horizontalAdvance(longest) + sides;
+    const int room = label.parentWidget() ? label.parentWidget()->width() - label.x() - 8 : wanted;
+    label.setWordWrap(wanted > room);
+    if (wanted <= room) {
+        label.resize(std::max(waitingSize_.width(), wanted), waitingSize_.height());
+        return;
+    }
+    label.setText(longest);
+    label.resize(room, std::max(waitingSize_.height(), label.heightForWidth(room)));
 }
 
 void StatusLine::stopWaiting()

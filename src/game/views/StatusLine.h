@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -44,6 +45,7 @@ private:
     void tell(QLabel& label, const QString& text);
     void blink();
     void moveDots();
+    void fitWaitingLabel();
 
     platform::BlinkingLabel& line_;
     QLabel& waitingLabel_;
@@ -53,8 +55,8 @@ private:
     // The text the waiting dots follow.
     QString waitingText_;
     const QString firstText_;
-    // The waiting label's width as made, enough for the texts it was made for.
-    const int waitingWidth_;
+    // The waiting label's size as made, enough for the texts it was made for.
+    const QSize waitingSize_;
 };
 
 } // namespace game
