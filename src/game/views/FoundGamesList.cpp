@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "game/views/Controls.h"
+#include "game/views/FoundGameLook.h"
 #include "platform/Announcer.h"
 
 namespace game {
@@ -18,7 +19,8 @@ FoundGamesList::FoundGamesList(Ui::GameArea& form, platform::Announcer& announce
 {
     QListWidget& list = *form_.foundGamesList;
     list.setSelectionMode(QAbstractItemView::SingleSelection);
-    list.setTextElideMode(Qt::ElideRight);
+    list.setItemDelegate(new FoundGameLook(&list));
+    list.setSortingEnabled(true);
     // Chosen by the player only, by a click or the arrows; not as the focus comes
     // in on its way to Begin, nor as games come and go.
     connect(&list, &QListWidget::itemSelectionChanged, this, [this, &list] {
