@@ -183,6 +183,40 @@ TEST(PrivateNetwork, TwoServersAreTwoEntries)
     EXPECT_TRUE(second.player.ui.waitingStatus->text().contains("\"Anna's game #2\""));
 }
 
+// Runs the private network's daemon script: "stop" or "start".
+bool daemon(const char* what)
+{
+    QProcess script;
+    script.setProcessChannelMode(QProcess::ForwardedChannels);
+    script.start(qEnvironmentVariable("HARROWTIDE_AVAHI_DAEMON"), {what});
+    return script.waitForFinished(15000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+}
+
+// The daemon stops while a server waits and a client looks, and comes back:
+// the game leaves the list, the address says why, and once the daemon is back
+// the game is announced and listed again, with nobody doing anything.
+TEST(PrivateNetwork, TheDaemonGoingAndComingBackIsFollowed)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    DiscoveringPlayer server("Anna", freePort());
+    DiscoveringPlayer client("Ben", freePort());
+    server.player.serve();
+    client.player.ui.clientChoice->click();
+    ASSERT_TRUE(lists(client.player, "Anna's game"));
+
+    ASSERT_TRUE(daemon("stop"));
+    ASSERT_TRUE(eventually([&] { return client.player.ui.foundGamesList->count() == 0; }, 10000));
+    EXPECT_FALSE(client.player.ui.foundGamesPanel->isVisible());
+    EXPECT_EQ(client.player.ui.serverAddress->accessibleDescription(),
+              "Finding games on the local network is not available here.");
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(daemon("start"));
+    ASSERT_TRUE(lists(client.player, "Anna's game", 20000));
+    report("from the daemon's start to the waiting game listed again", clock.elapsed());
+}
+
 // No discovery service at all (no system bus to reach one by): nothing is
 // listed, a screen reader hears why, and a game joined by its typed address plays.
 TEST(WithoutDiscoveryService, TheGameStillPlays)

@@ -84,6 +84,7 @@ CONF
 
 pids=()
 finish() {
+  [ -x "$work/daemon.sh" ] && "$work/daemon.sh" stop || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
@@ -95,11 +96,33 @@ pids+=($!)
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/system_bus_socket"
 for _ in $(seq 50); do [ -S "$work/system_bus_socket" ] && break; sleep 0.1; done
 
-"$avahi_root/usr/sbin/avahi-daemon" --no-drop-root --no-chroot --no-rlimits --no-proc-title \
-  -f "$work/avahi-daemon.conf" >"$work/avahi.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do grep -q 'Server startup complete' "$work/avahi.log" && break; sleep 0.1; done
-grep -q 'Server startup complete' "$work/avahi.log" || { cat "$work/avahi.log" >&2; echo "avahi-daemon did not start" >&2; exit 1; }
+# The daemon, started and ended by its process id; the command under test may
+# end it and start it again with this too (HARROWTIDE_AVAHI_DAEMON stop|start).
+cat >"$work/daemon.sh" <<SCRIPT
+#!/usr/bin/env bash
+set -euo pipefail
+case "\$1" in
+  start)
+    : >"$work/avahi.log"
+    "$avahi_root/usr/sbin/avahi-daemon" --no-drop-root --no-chroot --no-rlimits --no-proc-title \\
+      -f "$work/avahi-daemon.conf" </dev/null >>"$work/avahi.log" 2>&1 &
+    echo \$! >"$work/avahi.pid"
+    for _ in \$(seq 100); do grep -q 'Server startup complete' "$work/avahi.log" && exit 0; sleep 0.1; done
+    cat "$work/avahi.log" >&2
+    echo "avahi-daemon did not start" >&2
+    exit 1 ;;
+  stop)
+    pid=\$(cat "$work/avahi.pid")
+    # Only the daemon started here, never a process that took its id since.
+    grep -q avahi-daemon "/proc/\$pid/cmdline" 2>/dev/null || exit 0
+    kill "\$pid"
+    for _ in \$(seq 100); do kill -0 "\$pid" 2>/dev/null || exit 0; sleep 0.1; done
+    exit 1 ;;
+esac
+SCRIPT
+chmod +x "$work/daemon.sh"
+"$work/daemon.sh" start
+export HARROWTIDE_AVAHI_DAEMON="$work/daemon.sh"
 
 export HARROWTIDE_PRIVATE_NETWORK=1
 status=0
