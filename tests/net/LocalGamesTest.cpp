@@ -2,6 +2,7 @@
 // announced, and withdrawn whenever the wait ends; a client's list of the games
 // found, shown beside the address while there are some, chosen by mouse or keys.
 // On a pretend network: the real one is tried only in a private namespace.
+#include <QAccessible>
 #include <QAction>
 #include <QListWidget>
 #include <QTest>
@@ -98,6 +99,12 @@ TEST(LocalGames, AScreenReaderHearsWhatIsFoundAndWhyNothingIs)
     ASSERT_TRUE(listShows(client, 1));
     EXPECT_EQ(client.ui.serverAddress->accessibleDescription(), "") << "the list beside it speaks for itself";
     EXPECT_EQ(client.ui.foundGamesList->accessibleName(), "Games on the local network");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(client.ui.foundGamesList);
+    ASSERT_TRUE(list && list->childCount() >= 1);
+    QStringList read;
+    for (int child = 0; child < list->childCount(); ++child)
+        read << list->child(child)->text(QAccessible::Name);
+    EXPECT_TRUE(read.contains("Anna's game, anna-pc.local")) << read.join(" | ").toStdString();
     network.gameGoes(kAnnas.name);
     ASSERT_TRUE(listShows(client, 0));
     const std::vector<QString> said = reader.announcements();
