@@ -125,6 +125,7 @@ chmod +x "$work/daemon.sh"
 export HARROWTIDE_AVAHI_DAEMON="$work/daemon.sh"
 
 export HARROWTIDE_PRIVATE_NETWORK=1
+export HARROWTIDE_AVAHI_TOOLS="$avahi_root/usr/bin"
 status=0
 "$@" || status=$?
 exit $status

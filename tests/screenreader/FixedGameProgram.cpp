@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "shell/ProgramNames.h"
 #include "game/views/BoardKeys.h"
@@ -15,6 +16,7 @@
 #include "game/GameRecordFile.h"
 #include "shell/Translations.h"
 #include "match/Match.h"
+#include "platform/AvahiDiscovery.h"
 #include "platform/Dialogs.h"
 #include "platform/Lifetime.h"
 #include "platform/Random.h"
@@ -68,6 +70,10 @@ int main(int argc, char** argv)
                             .userName = platform::loggedOnUserName, .record = &record};
     if (!options->positional.isEmpty())
         services.port = static_cast<std::uint16_t>(options->positional.first().toUInt());
+    // Discovery only in the private network the discovery test makes: never on the machine's own.
+    std::optional<platform::AvahiDiscovery> discovery;
+    if (qgetenv("HARROWTIDE_PRIVATE_NETWORK") == "1")
+        services.discovery = &discovery.emplace();
     game::MainWindow window(services);
     dialogs.setParentWindow(&window);
     window.show();

@@ -192,6 +192,9 @@ class Desktop:
         sanitizer = {key: value for key, value in os.environ.items()
                      if key in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")}
         env = dict(self.env, QT_QPA_PLATFORM="xcb", **sanitizer)
+        # In the discovery test's private network, the program reaches its system bus and daemon.
+        if os.environ.get("HARROWTIDE_PRIVATE_NETWORK") == "1":
+            env.update(HARROWTIDE_PRIVATE_NETWORK="1", DBUS_SYSTEM_BUS_ADDRESS=os.environ["DBUS_SYSTEM_BUS_ADDRESS"])
         if capture:
             return self._start(argv, env=env, stdout=subprocess.PIPE)
         return self._start(argv, env=env)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A blind player's game, by keys, with Orca listening: what it says at each step.
 
-Usage: orca_game_test.py single_player|single_player_de|network|network_cut <harrowtide_fixed_game>
+Usage: orca_game_test.py single_player|single_player_de|network|network_cut|network_found <harrowtide_fixed_game>
 
 single_player: the game type by Tab and Space, the fleet placed by arrows, Enter,
 R and Delete, Start, a few exchanges (a miss, a hit, a destroyer sunk, Enter while
@@ -16,6 +16,8 @@ a chat line, then a defeat with the last box and the game's summary.
 network_cut: the program serves another Harrowtide program, whose connection
 breaks during placement: the loss, the time left, the return and a chat line
 after it; then a second break, and Escape gives up.
+network_found: in the discovery test's private network, the script announces its
+game on the local network and the program joins it by keys from its list.
 Prints what Orca said; exits non-zero at the first step that it did not say.
 """
 
@@ -26,7 +28,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_desktop import Desktop, Speech  # noqa: E402
-from wire_peers import FramingPeer, PeerFailed, StandardPeer, free_port  # noqa: E402
+from wire_peers import FramingPeer, ListeningPeer, PeerFailed, StandardPeer, free_port  # noqa: E402
 
 # The fleet the player places: head column, row, across or down, length (as the other tests' fleet).
 FLEET = [(0, 0, "across", 4), (5, 0, "across", 3), (0, 2, "down", 3), (2, 2, "across", 2), (5, 2, "down", 2),
@@ -369,8 +371,30 @@ def network_cut(desktop, program):
     return player, game
 
 
+def network_found(desktop, program):
+    """Joins by keys a game found on the local network (run in the discovery test's private
+    network, where the script announces its own game): the list is read, Enter joins."""
+    peer = ListeningPeer()
+    tools = os.environ["HARROWTIDE_AVAHI_TOOLS"]
+    desktop.launch([os.path.join(tools, "avahi-publish"), "-s", "Rex's game", "_harrowtide._tcp", str(peer.port),
+                    "protocol=1"])
+    desktop.launch([program, str(free_port())])
+    player = Player(desktop)
+    hear_the_window_open(desktop, player)
+    player.press("Down", expect=["2 Player Network Server"])
+    player.press("Down", expect=["2 Player Network Client"])
+    player.press("Tab", expect=["Server address"])
+    player.press("Tab", expect=["Games on the local network", "Rex's game"])
+    player.press("Return", expect=[])
+    peer.accept()
+    peer.receive("Status:Connected")
+    peer.send("Status:Gotit")
+    player.hear("Please enter your name:", what="joined: the name box")
+    peer.close()
+
+
 SCENARIOS = {"single_player": single_player, "single_player_de": single_player_in_german, "network": network,
-             "network_cut": network_cut}
+             "network_cut": network_cut, "network_found": network_found}
 # The desktop's language in each scenario.
 LANGUAGES = {"single_player_de": "de"}
 

@@ -79,6 +79,30 @@ class StandardPeer:
         self.socket.close()
 
 
+class ListeningPeer(StandardPeer):
+    """The other player as a server of the standard texts: the program joins it."""
+
+    def __init__(self):
+        self.listener = socket.socket()
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(1)
+        self.port = self.listener.getsockname()[1]
+        self.socket = None
+        self.received = b""
+
+    def accept(self, timeout=20):
+        self.listener.settimeout(timeout)
+        try:
+            self.socket, _ = self.listener.accept()
+        except socket.timeout:
+            raise PeerFailed("the program never joined")
+
+    def close(self):
+        if self.socket:
+            self.socket.close()
+        self.listener.close()
+
+
 class FramingPeer(StandardPeer):
     """The other player as a Harrowtide client: framed, beating, and able to resume."""
 

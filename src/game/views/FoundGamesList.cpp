@@ -1,5 +1,7 @@
 #include "game/views/FoundGamesList.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QListWidget>
 
 #include "game/views/Controls.h"
@@ -29,7 +31,31 @@ FoundGamesList::FoundGamesList(Ui::GameArea& form, platform::Announcer& announce
             emit chosen(gameOf(*selected.front()));
     });
     connect(&list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { emit joined(gameOf(*item)); });
+    list.installEventFilter(this);
     setAvailable(false);
+}
+
+bool FoundGamesList::eventFilter(QObject* watched, QEvent* event)
+{
+    // The keyboard comes in: a game is current (made so, not chosen, if none
+    // is), and a screen reader is told of it once it has been told that the
+    // list has the focus; Qt tells of the current game first, and the list read
+    // after it would be all a screen reader says.
+    QListWidget& list = *form_.foundGamesList;
+    if (watched == &list && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(this, [&list] {
+            if (!list.hasFocus() || list.count() == 0)
+                return;
+            if (!list.currentItem())
+                list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            if (QAccessible::isActive()) {
+                QAccessibleEvent focus(&list, QAccessible::Focus);
+                focus.setChild(list.currentRow());
+                QAccessible::updateAccessibility(&focus);
+            }
+        }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FoundGamesList::add(const platform::LocalGame& game)

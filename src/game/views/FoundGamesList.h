@@ -38,6 +38,9 @@ public:
     void setWanted(bool wanted);
     int count() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void chosen(const platform::LocalGame& game);
     void joined(const platform::LocalGame& game);
