@@ -42,21 +42,29 @@ void complain(const char* what, int error)
 
 } // namespace
 
-class AvahiAnnouncement : public Announcement {
+void AvahiWork::detach()
+{
+    stop();
+    discovery_ = nullptr;
+}
+
+void AvahiWork::leave()
+{
+    stop();
+    if (discovery_)
+        discovery_->forget(this);
+}
+
+class AvahiAnnouncement : public Announcement, public AvahiWork {
 public:
     AvahiAnnouncement(AvahiDiscovery* discovery, QByteArray name, quint16 port)
-        : discovery_(discovery), name_(std::move(name)), port_(port)
+        : AvahiWork(discovery), name_(std::move(name)), port_(port)
     {
     }
 
-    ~AvahiAnnouncement() override
-    {
-        stop();
-        if (discovery_)
-            discovery_->forget(this);
-    }
+    ~AvahiAnnouncement() override { leave(); }
 
-    void start(AvahiClient* client)
+    void start(AvahiClient* client) override
     {
         if (group_)
             return;
@@ -69,16 +77,10 @@ public:
     }
 
     // The announcement is withdrawn.
-    void stop()
+    void stop() override
     {
         if (group_)
             avahi_entry_group_free(std::exchange(group_, nullptr));
-    }
-
-    void detach()
-    {
-        stop();
-        discovery_ = nullptr;
     }
 
 private:
@@ -133,24 +135,18 @@ private:
         avahi_free(other);
     }
 
-    AvahiDiscovery* discovery_;
     QByteArray name_;
     quint16 port_;
     AvahiEntryGroup* group_ = nullptr;
 };
 
-class AvahiSearch : public GameSearch {
+class AvahiSearch : public GameSearch, public AvahiWork {
 public:
-    explicit AvahiSearch(AvahiDiscovery* discovery) : discovery_(discovery) {}
+    explicit AvahiSearch(AvahiDiscovery* discovery) : AvahiWork(discovery) {}
 
-    ~AvahiSearch() override
-    {
-        stop();
-        if (discovery_)
-            discovery_->forget(this);
-    }
+    ~AvahiSearch() override { leave(); }
 
-    void start(AvahiClient* client)
+    void start(AvahiClient* client) override
     {
         if (browser_)
             return;
@@ -162,7 +158,7 @@ public:
     }
 
     // Every game found is gone from what this reports.
-    void stop()
+    void stop() override
     {
         for (AvahiServiceResolver* resolver : std::exchange(resolvers_, {}))
             avahi_service_resolver_free(resolver);
@@ -172,12 +168,6 @@ public:
             if (game.reported)
                 tellLater(this, [this, name = name] { emit lost(name); });
         }
-    }
-
-    void detach()
-    {
-        stop();
-        discovery_ = nullptr;
     }
 
 private:
@@ -263,7 +253,6 @@ private:
         return ours;
     }
 
-    AvahiDiscovery* discovery_;
     AvahiServiceBrowser* browser_ = nullptr;
     std::vector<AvahiServiceResolver*> resolvers_;
     std::map<QString, Sightings> games_;
@@ -273,32 +262,31 @@ AvahiDiscovery::AvahiDiscovery() = default;
 
 AvahiDiscovery::~AvahiDiscovery()
 {
-    for (AvahiAnnouncement* announcement : std::exchange(announcements_, {}))
-        announcement->detach();
-    for (AvahiSearch* search : std::exchange(searches_, {}))
-        search->detach();
+    for (AvahiWork* work : std::exchange(works_, {}))
+        work->detach();
     if (client_)
         avahi_client_free(client_);
 }
 
+template <typename Work, typename... Arguments>
+std::unique_ptr<Work> AvahiDiscovery::begin(Arguments&&... arguments)
+{
+    auto work = std::make_unique<Work>(this, std::forward<Arguments>(arguments)...);
+    works_.push_back(work.get());
+    reach();
+    if (running_)
+        work->start(client_);
+    return work;
+}
+
 std::unique_ptr<Announcement> AvahiDiscovery::announce(const QString& name, quint16 port)
 {
-    auto announcement = std::make_unique<AvahiAnnouncement>(this, serviceName(name), port);
-    announcements_.push_back(announcement.get());
-    reach();
-    if (AvahiClient* client = runningClient())
-        announcement->start(client);
-    return announcement;
+    return begin<AvahiAnnouncement>(serviceName(name), port);
 }
 
 std::unique_ptr<GameSearch> AvahiDiscovery::search()
 {
-    auto search = std::make_unique<AvahiSearch>(this);
-    searches_.push_back(search.get());
-    reach();
-    if (AvahiClient* client = runningClient())
-        search->start(client);
-    return search;
+    return begin<AvahiSearch>();
 }
 
 bool AvahiDiscovery::available() const
@@ -306,19 +294,9 @@ bool AvahiDiscovery::available() const
     return running_;
 }
 
-AvahiClient* AvahiDiscovery::runningClient() const
+void AvahiDiscovery::forget(AvahiWork* work)
 {
-    return running_ ? client_ : nullptr;
-}
-
-void AvahiDiscovery::forget(AvahiAnnouncement* announcement)
-{
-    std::erase(announcements_, announcement);
-}
-
-void AvahiDiscovery::forget(AvahiSearch* search)
-{
-    std::erase(searches_, search);
+    std::erase(works_, work);
 }
 
 void AvahiDiscovery::reach()
@@ -367,20 +345,16 @@ void AvahiDiscovery::onRunning(AvahiClient* client)
     // Called while avahi_client_new runs too, before client_ is set.
     client_ = client;
     running_ = true;
-    for (AvahiAnnouncement* announcement : announcements_)
-        announcement->start(client);
-    for (AvahiSearch* search : searches_)
-        search->start(client);
+    for (AvahiWork* work : works_)
+        work->start(client);
     tellLater(this, [this] { emit availabilityChanged(running_); });
 }
 
 void AvahiDiscovery::onLost()
 {
     const bool was = std::exchange(running_, false);
-    for (AvahiAnnouncement* announcement : announcements_)
-        announcement->stop();
-    for (AvahiSearch* search : searches_)
-        search->stop();
+    for (AvahiWork* work : works_)
+        work->stop();
     if (was)
         tellLater(this, [this] { emit availabilityChanged(running_); });
 }

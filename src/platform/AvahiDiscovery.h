@@ -10,8 +10,29 @@
 
 namespace platform {
 
-class AvahiAnnouncement;
-class AvahiSearch;
+class AvahiDiscovery;
+
+// What one of our objects has the daemon do (announce, or look for games):
+// started whenever the daemon's client runs, stopped when it goes.
+class AvahiWork {
+public:
+    explicit AvahiWork(AvahiDiscovery* discovery) : discovery_(discovery) {}
+    virtual ~AvahiWork() = default;
+    AvahiWork(const AvahiWork&) = delete;
+    AvahiWork& operator=(const AvahiWork&) = delete;
+
+    virtual void start(AvahiClient* client) = 0;
+    virtual void stop() = 0;
+    // The discovery ends before this: stopped, with nobody left to tell.
+    void detach();
+
+protected:
+    // From the destructor of what does the work, while its stop() is still its own.
+    void leave();
+
+private:
+    AvahiDiscovery* discovery_;
+};
 
 // Our games announced and found through the system's avahi-daemon, over the
 // D-Bus system bus (DBUS_SYSTEM_BUS_ADDRESS where set). The daemon is reached at
@@ -32,24 +53,23 @@ public:
     std::unique_ptr<GameSearch> search() override;
     bool available() const override;
 
-    // What the announcements and searches work with: the client while it runs.
-    AvahiClient* runningClient() const;
-    void forget(AvahiAnnouncement* announcement);
-    void forget(AvahiSearch* search);
+    void forget(AvahiWork* work);
 
 private:
     static void onClientState(AvahiClient* client, AvahiClientState state, void* self);
     void reach();
     void onRunning(AvahiClient* client);
     void onLost();
+    // Started at once if the client runs, else when it does.
+    template <typename Work, typename... Arguments>
+    std::unique_ptr<Work> begin(Arguments&&... arguments);
 
     AvahiQtPoll poll_;
     AvahiClient* client_ = nullptr;
     bool running_ = false;
     // No bus to reach the daemon by: nothing will be announced or found.
     bool unreachable_ = false;
-    std::vector<AvahiAnnouncement*> announcements_;
-    std::vector<AvahiSearch*> searches_;
+    std::vector<AvahiWork*> works_;
 };
 
 } // namespace platform
