@@ -1,7 +1,12 @@
 // The menu bar, used as a player uses it: a click on a menu and on its item,
 // or the item's keys.
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +88,59 @@ TEST_F(Menu, KeysAndAboutShowTheirBoxes)
     ASSERT_EQ(fakes.dialogs.messages.size(), 2);
     EXPECT_TRUE(fakes.dialogs.messages.back().startsWith("Harrowtide "));
     EXPECT_TRUE(fakes.dialogs.messages.back().contains("GPL-3.0-or-later"));
+    EXPECT_EQ(fakes.quits, 0);
+}
+
+// How to Play opens from the menu and by F1 in a window of its own, with the
+// keyboard in the text: the keys move through it, Escape closes it, and the
+// game goes on beneath, untouched.
+TEST_F(Menu, HowToPlayOpensByMenuAndF1ScrollsByKeysAndClosesByEscape)
+{
+    ASSERT_NO_FATAL_FAILURE(choose("&Help", "howToPlayAction"));
+    auto* help = window.findChild<QDialog*>("howToPlayWindow");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    auto* text = help->findChild<QTextBrowser*>("howToPlayText");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == text; }, 2000)) << "the keyboard starts in the text";
+    EXPECT_FALSE(help->isModal()) << "the game stays playable beside it";
+    EXPECT_EQ(help->windowTitle(), "How to Play");
+    EXPECT_EQ(text->accessibleName(), "How to Play");
+    EXPECT_TRUE(text->isReadOnly());
+    const QString shown = text->toPlainText();
+    EXPECT_TRUE(shown.startsWith("How to Play")) << shown.left(80).toStdString();
+    for (const char* part : {"The fleet", "Placing your fleet", "Against the computer", "Over the network",
+                             "The keyboard", "With a screen reader",
+                             "Enter or Space on the opponent's board: fires at the cursor cell"}) // the Keys box's line
+        EXPECT_TRUE(shown.contains(part)) << part;
+    EXPECT_FALSE(shown.contains("{keys}"));
+    EXPECT_TRUE(fakes.dialogs.messages.isEmpty()) << "no box besides";
+
+    QScrollBar* scroll = text->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the text is longer than its window";
+    const struct {
+        QKeyCombination key;
+        int presses;
+        bool down; // the text scrolled from the top
+    } steps[] = {{Qt::Key_PageDown, 1, true}, {Qt::ControlModifier | Qt::Key_Home, 1, false},
+                 {Qt::Key_Down, 60, true}, {Qt::Key_PageUp, 20, false}, {Qt::ControlModifier | Qt::Key_End, 1, true}};
+    for (const auto& step : steps) {
+        for (int i = 0; i < step.presses; ++i)
+            QTest::keyClick(text, step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(scroll->value() > 0, step.down) << QKeySequence(step.key).toString().toStdString();
+    }
+    EXPECT_EQ(scroll->value(), scroll->maximum()) << "Ctrl+End: the end of the text";
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 2000)) << "F1 opens it again";
+    EXPECT_EQ(window.findChildren<QDialog*>("howToPlayWindow").size(), 1) << "the same window";
+    EXPECT_EQ(window.findChild<QAction*>("howToPlayAction")->shortcut(), QKeySequence(Qt::Key_F1));
+    help->findChild<QPushButton*>("howToPlayClose")->click();
+    EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(fakes.quits, 0);
 }
 
