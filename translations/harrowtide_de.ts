@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Enter IP of Server Computer</source>
-        <translation>Gib die IP-Adresse des Servers ein</translation>
+        <translation>IP-Adresse des Servers</translation>
     </message>
     <message>
         <source>Server address</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Connection lost, reconnecting</source>
-        <translation>Verbindung abgebrochen, wird wiederhergestellt</translation>
+        <translation>Verbindung wird neu aufgebaut</translation>
     </message>
     <message>
         <source>Stop waiting for the connection and end the game (Escape)</source>
@@ -334,7 +334,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <name>game::CutNotice</name>
     <message>
         <source>Connection lost, reconnecting: %1 s</source>
-        <translation>Verbindung abgebrochen, wird wiederhergestellt: %1&#xa0;s</translation>
+        <translation>Verbindung wird neu aufgebaut: %1&#xa0;s</translation>
     </message>
     <message>
         <source>The connection to %1 is back</source>
@@ -343,15 +343,15 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message numerus="yes">
         <source>The connection to %1 is lost and is being re-established: %n seconds left. Escape gives up</source>
         <translation>
-            <numerusform>Die Verbindung zu %1 ist abgebrochen und wird wiederhergestellt: noch %n&#xa0;Sekunde. Mit Esc gibst du auf</numerusform>
-            <numerusform>Die Verbindung zu %1 ist abgebrochen und wird wiederhergestellt: noch %n&#xa0;Sekunden. Mit Esc gibst du auf</numerusform>
+            <numerusform>Die Verbindung zu %1 ist abgebrochen und wird neu aufgebaut: noch %n&#xa0;Sekunde. Mit Esc gibst du auf</numerusform>
+            <numerusform>Die Verbindung zu %1 ist abgebrochen und wird neu aufgebaut: noch %n&#xa0;Sekunden. Mit Esc gibst du auf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left to reconnect</source>
         <translation>
-            <numerusform>Noch %n&#xa0;Sekunde, um die Verbindung wiederherzustellen</numerusform>
-            <numerusform>Noch %n&#xa0;Sekunden, um die Verbindung wiederherzustellen</numerusform>
+            <numerusform>Noch %n&#xa0;Sekunde, um die Verbindung neu aufzubauen</numerusform>
+            <numerusform>Noch %n&#xa0;Sekunden, um die Verbindung neu aufzubauen</numerusform>
         </translation>
     </message>
 </context>
@@ -682,6 +682,11 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
             <numerusform>noch %n</numerusform>
             <numerusform>noch %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>0 left</source>
+        <comment>every ship of a kind placed</comment>
+        <translation>noch 0</translation>
     </message>
 </context>
 <context>

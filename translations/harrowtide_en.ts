@@ -666,6 +666,11 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
             <numerusform>%n left</numerusform>
         </translation>
     </message>
+    <message>
+        <source>0 left</source>
+        <comment>every ship of a kind placed</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>game::Statistics</name>

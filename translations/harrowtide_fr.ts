@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Enter IP of Server Computer</source>
-        <translation>Saisissez l&apos;adresse IP du serveur</translation>
+        <translation>Adresse IP du serveur</translation>
     </message>
     <message>
         <source>Server address</source>
@@ -125,19 +125,19 @@
     </message>
     <message>
         <source>4 left</source>
-        <translation>4 à placer</translation>
+        <translation>reste 4</translation>
     </message>
     <message>
         <source>3 left</source>
-        <translation>3 à placer</translation>
+        <translation>reste 3</translation>
     </message>
     <message>
         <source>2 left</source>
-        <translation>2 à placer</translation>
+        <translation>reste 2</translation>
     </message>
     <message>
         <source>1 left</source>
-        <translation>1 à placer</translation>
+        <translation>reste 1</translation>
     </message>
     <message>
         <source>Current Selection</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Connection lost, reconnecting</source>
-        <translation>Connexion perdue, reconnexion</translation>
+        <translation>Reconnexion en cours</translation>
     </message>
     <message>
         <source>Stop waiting for the connection and end the game (Escape)</source>
@@ -334,7 +334,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <name>game::CutNotice</name>
     <message>
         <source>Connection lost, reconnecting: %1 s</source>
-        <translation>Connexion perdue, reconnexion&#xa0;: %1&#xa0;s</translation>
+        <translation>Reconnexion en cours&#xa0;: %1&#xa0;s</translation>
     </message>
     <message>
         <source>The connection to %1 is back</source>
@@ -343,15 +343,15 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message numerus="yes">
         <source>The connection to %1 is lost and is being re-established: %n seconds left. Escape gives up</source>
         <translation>
-            <numerusform>La connexion avec %1 est perdue, son rétablissement est en cours&#xa0;: encore %n&#xa0;seconde. Échap pour abandonner</numerusform>
-            <numerusform>La connexion avec %1 est perdue, son rétablissement est en cours&#xa0;: encore %n&#xa0;secondes. Échap pour abandonner</numerusform>
+            <numerusform>La connexion avec %1 est perdue, reconnexion en cours&#xa0;: encore %n&#xa0;seconde. Échap pour abandonner</numerusform>
+            <numerusform>La connexion avec %1 est perdue, reconnexion en cours&#xa0;: encore %n&#xa0;secondes. Échap pour abandonner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds left to reconnect</source>
         <translation>
-            <numerusform>Encore %n&#xa0;seconde pour rétablir la connexion</numerusform>
-            <numerusform>Encore %n&#xa0;secondes pour rétablir la connexion</numerusform>
+            <numerusform>Encore %n&#xa0;seconde pour la reconnexion</numerusform>
+            <numerusform>Encore %n&#xa0;secondes pour la reconnexion</numerusform>
         </translation>
     </message>
 </context>
@@ -679,9 +679,14 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>%n left</source>
         <comment>ships of a kind still to place</comment>
         <translation>
-            <numerusform>%n à placer</numerusform>
-            <numerusform>%n à placer</numerusform>
+            <numerusform>reste %n</numerusform>
+            <numerusform>reste %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>0 left</source>
+        <comment>every ship of a kind placed</comment>
+        <translation>complet</translation>
     </message>
 </context>
 <context>
