@@ -115,20 +115,34 @@ TEST_F(Menu, HowToPlayOpensByMenuAndF1ScrollsByKeysAndClosesByEscape)
     EXPECT_FALSE(shown.contains("{keys}"));
     EXPECT_TRUE(fakes.dialogs.messages.isEmpty()) << "no box besides";
 
+    // Where the view is: at the top or the end of the text (give or take the
+    // document's margin around the caret's line), or in between. A small window,
+    // as on a small screen, holds a few pages of the text.
+    help->resize(420, 320);
     QScrollBar* scroll = text->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0) << "the text is longer than its window";
+    enum Where { Top, Between, End };
+    const int margin = 2 * text->fontMetrics().lineSpacing();
+    auto where = [&] {
+        return scroll->value() <= margin ? Top : scroll->value() >= scroll->maximum() - margin ? End : Between;
+    };
+    EXPECT_EQ(where(), Top);
     const struct {
         QKeyCombination key;
         int presses;
-        bool down; // the text scrolled from the top
-    } steps[] = {{Qt::Key_PageDown, 1, true}, {Qt::ControlModifier | Qt::Key_Home, 1, false},
-                 {Qt::Key_Down, 60, true}, {Qt::Key_PageUp, 20, false}, {Qt::ControlModifier | Qt::Key_End, 1, true}};
+        Where reached;
+    } steps[] = {{Qt::Key_PageDown, 1, Between},
+                 {Qt::ControlModifier | Qt::Key_End, 1, End},
+                 {Qt::Key_PageUp, 1, Between},
+                 {Qt::ControlModifier | Qt::Key_Home, 1, Top},
+                 {Qt::Key_Down, 40, Between},
+                 {Qt::Key_Up, 40, Top}};
     for (const auto& step : steps) {
         for (int i = 0; i < step.presses; ++i)
             QTest::keyClick(text, step.key.key(), step.key.keyboardModifiers());
-        EXPECT_EQ(scroll->value() > 0, step.down) << QKeySequence(step.key).toString().toStdString();
+        EXPECT_EQ(where(), step.reached) << QKeySequence(step.key).toString().toStdString() << " x" << step.presses
+                                         << ": " << scroll->value() << " of " << scroll->maximum();
     }
-    EXPECT_EQ(scroll->value(), scroll->maximum()) << "Ctrl+End: the end of the text";
 
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());

@@ -292,7 +292,7 @@ TEST_P(InLanguage, HowToPlayIsInTheLanguage)
     EXPECT_EQ(help->windowTitle(), GetParam().howToPlay);
     const auto* text = help->findChild<QTextBrowser*>("howToPlayText");
     EXPECT_EQ(text->accessibleName(), GetParam().howToPlay);
-    const QString shown = text->toPlainText();
+    const QString shown = text->document()->toRawText(); // no-break spaces kept
     EXPECT_TRUE(shown.startsWith(GetParam().howToPlay)) << shown.left(80).toStdString();
     EXPECT_TRUE(shown.contains(GetParam().howToPlayKeys)) << shown.toStdString();
     EXPECT_TRUE(shown.contains("F1"));
