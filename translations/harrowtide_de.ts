@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Choose a ship to place on your field</source>
-        <translation>Wähle ein Schiff zum Platzieren</translation>
+        <translation>Wähle ein Schiff zum Aufstellen</translation>
     </message>
     <message>
         <source>Clear</source>
