@@ -25,7 +25,7 @@ QString keyList(const QString& keys)
     static const QRegularExpression markup(R"(([\\`*_{}\[\]<>()#+\-.!|]))");
     QString list;
     for (QString line : keys.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts)) {
-        line.replace(markup, R"(\\\1)");
+        line.replace(markup, R"(\\1)");
         // "Key: what it does", and in French "Key : what it does".
         const qsizetype colon = line.indexOf(QRegularExpression("[\u00a0 ]?: "));
         if (colon > 0)

@@ -110,7 +110,9 @@ TEST_F(Menu, HowToPlayOpensByMenuAndF1ScrollsByKeysAndClosesByEscape)
     EXPECT_TRUE(shown.startsWith("How to Play")) << shown.left(80).toStdString();
     for (const char* part : {"The fleet", "Placing your fleet", "Against the computer", "Over the network",
                              "The keyboard", "With a screen reader",
-                             "Enter or Space on the opponent's board: fires at the cursor cell"}) // the Keys box's line
+                             // the Keys box's lines, their signs shown as they are
+                             "Enter or Space on the opponent's board: fires at the cursor cell",
+                             "Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit"})
         EXPECT_TRUE(shown.contains(part)) << part;
     EXPECT_FALSE(shown.contains("{keys}"));
     EXPECT_TRUE(fakes.dialogs.messages.isEmpty()) << "no box besides";
