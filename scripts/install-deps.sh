@@ -13,9 +13,11 @@ play_packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-too
 # The screen-reader test plays by keys on a private desktop and listens to Orca: a virtual X
 # server, a window manager, a session bus, the accessibility bus, Speech Dispatcher and Orca.
 screenreader_packages=(python3 xvfb xauth xdotool openbox dbus-daemon at-spi2-core speech-dispatcher orca)
-# The package test (scripts/package-test.sh) validates the metainfo and the desktop entry, and
-# makes and unpacks the Debian package, whose program wants Qt's translations.
-package_test_packages=(appstream desktop-file-utils file dpkg-dev qt6-translations-l10n)
+# The package test (scripts/package-test.sh) validates the metainfo and the desktop entry,
+# makes and unpacks the Debian package, whose program wants Qt's translations, checks its
+# manual page (man-db) and its program's hardening (binutils' readelf), and has lintian
+# look at it.
+package_test_packages=(appstream desktop-file-utils file dpkg-dev qt6-translations-l10n man-db binutils lintian)
 # The discovery test runs an avahi-daemon in a private network namespace: its
 # libraries come from apt; its program is unpacked below, never installed.
 discovery_test_packages=(libavahi-core7 libdaemon0 dbus-daemon iproute2 util-linux)
@@ -25,8 +27,9 @@ test_packages=("${play_packages[@]}" libgtest-dev libbenchmark-dev clang libclan
 # tools, and screenshots (the bench directory it builds needs Google Benchmark and
 # Google Test).
 measure_packages=("${play_packages[@]}" libbenchmark-dev libgtest-dev xvfb xdotool x11-utils imagemagick)
-# cpack -G DEB finds the program's library dependencies with file and dpkg-shlibdeps; the
-# package depends on Qt's translations too, which a play build does without.
+# cpack -G DEB finds the program's library dependencies with file and dpkg-shlibdeps;
+# dpkg-buildflags gives the hardening flags; the package recommends Qt's translations,
+# which a play build does without.
 package_packages=("${play_packages[@]}" file dpkg-dev qt6-translations-l10n)
 
 case "${1:-play}" in

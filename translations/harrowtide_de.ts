@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Enter IP of Server Computer</source>
-        <translation>Gib die IP des Servers ein</translation>
+        <translation>IP-Adresse des Servers</translation>
     </message>
     <message>
         <source>Server address</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Choose a ship to place on your field</source>
-        <translation>Wähle ein Schiff zum Platzieren</translation>
+        <translation>Wähle ein Schiff zum Aufstellen</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Status of the game:</source>
-        <translation>Stand des Spiels:</translation>
+        <translation>Spielstatus:</translation>
     </message>
     <message>
         <source>Connection lost, reconnecting</source>
-        <translation>Verbindung verloren, Neuaufbau</translation>
+        <translation>Verbindung wird neu aufgebaut</translation>
     </message>
     <message>
         <source>Stop waiting for the connection and end the game (Escape)</source>
@@ -210,16 +210,12 @@
         <translation>Eine Seeschlacht für einen Spieler gegen den Computer oder für zwei über das Netzwerk.</translation>
     </message>
     <message>
-        <source>Displays this help.</source>
-        <translation>Zeigt diese Hilfe an.</translation>
-    </message>
-    <message>
         <source>Wait at once for a client to join on port 1234.</source>
-        <translation>Sofort auf Port 1234 auf einen Client warten.</translation>
+        <translation>Sofort auf Port 1234 warten, bis ein Client beitritt.</translation>
     </message>
     <message>
         <source>Join the server HOST at once.</source>
-        <translation>Sofort dem Server RECHNER beitreten.</translation>
+        <translation>Sich sofort mit dem Server RECHNER verbinden.</translation>
     </message>
     <message>
         <source>HOST</source>
@@ -260,6 +256,32 @@
     <message>
         <source>Unknown level &apos;%1&apos;: easy, normal or hard.</source>
         <translation>Unbekannte Stufe „%1“: easy, normal oder hard.</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Du darfst sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <source>Display this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Display version information and exit.</source>
+        <translation>Versionsinformationen anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Report bugs to &lt;%1&gt;.</source>
+        <translation>Fehler bitte an &lt;%1&gt; melden.</translation>
     </message>
 </context>
 <context>
@@ -316,19 +338,25 @@
     <name>game::CutNotice</name>
     <message>
         <source>Connection lost, reconnecting: %1 s</source>
-        <translation>Verbindung verloren, Neuaufbau: %1 s</translation>
-    </message>
-    <message>
-        <source>The connection to %1 is lost and is being re-established: %2 seconds left. Escape gives up</source>
-        <translation>Die Verbindung zu %1 ist abgebrochen und wird wiederhergestellt: noch %2 Sekunden. Mit Esc gibst du auf</translation>
-    </message>
-    <message>
-        <source>%1 seconds left to reconnect</source>
-        <translation>Noch %1 Sekunden, um die Verbindung wiederherzustellen</translation>
+        <translation>Verbindung wird neu aufgebaut: %1&#xa0;s</translation>
     </message>
     <message>
         <source>The connection to %1 is back</source>
         <translation>Die Verbindung zu %1 steht wieder</translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection to %1 is lost and is being re-established: %n seconds left. Escape gives up</source>
+        <translation>
+            <numerusform>Die Verbindung zu %1 ist abgebrochen und wird neu aufgebaut: noch %n&#xa0;Sekunde. Mit Esc gibst du auf</numerusform>
+            <numerusform>Die Verbindung zu %1 ist abgebrochen und wird neu aufgebaut: noch %n&#xa0;Sekunden. Mit Esc gibst du auf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left to reconnect</source>
+        <translation>
+            <numerusform>Noch %n&#xa0;Sekunde, um die Verbindung neu aufzubauen</numerusform>
+            <numerusform>Noch %n&#xa0;Sekunden, um die Verbindung neu aufzubauen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -461,7 +489,7 @@ Du Landratte!</translation>
     <message>
         <source>Cannot wait for a client on port %1: %2<byte value="xd"/>
 Is another game already running on this computer?</source>
-        <translation>Auf Port %1 kann nicht auf einen Client gewartet werden: %2<byte value="xd"/>
+        <translation>Port %1 lässt sich nicht öffnen, um auf einen Client zu warten: %2<byte value="xd"/>
 Läuft auf diesem Rechner schon ein anderes Spiel?</translation>
     </message>
     <message>
@@ -487,6 +515,18 @@ Läuft auf diesem Rechner schon ein anderes Spiel?</translation>
     <message>
         <source>%1&apos;s game</source>
         <translation>Spiel von %1</translation>
+    </message>
+</context>
+<context>
+    <name>game::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of How to Play&apos;s text: its file is how-to-play.&lt;this&gt;.md</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -588,6 +628,10 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         <source>S&amp;tatistics</source>
         <translation>St&amp;atistik</translation>
     </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>Spiel&amp;anleitung</translation>
+    </message>
 </context>
 <context>
     <name>game::PlacementController</name>
@@ -602,10 +646,6 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
 </context>
 <context>
     <name>game::ScoreBoard</name>
-    <message>
-        <source>Won %1, lost %2</source>
-        <translation>%1 gewonnen, %2 verloren</translation>
-    </message>
     <message>
         <source>Score: %1</source>
         <translation>Spielstand: %1</translation>
@@ -622,8 +662,46 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
         </translation>
     </message>
     <message>
-        <source>Games against %1: %2 won, %3 lost.</source>
-        <translation>Spiele gegen %1: %2 gewonnen, %3 verloren.</translation>
+        <source>%1, %2</source>
+        <comment>the score: games won, then lost</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Won %n</source>
+        <comment>games, in the score</comment>
+        <translation>
+            <numerusform>%n gewonnen</numerusform>
+            <numerusform>%n gewonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost %n</source>
+        <comment>games, in the score</comment>
+        <translation>
+            <numerusform>%n verloren</numerusform>
+            <numerusform>%n verloren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games against %1: %2, %3.</source>
+        <comment>games won, then lost</comment>
+        <translation>Spiele gegen %1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <comment>games, in the summary</comment>
+        <translation>
+            <numerusform>%n gewonnen</numerusform>
+            <numerusform>%n gewonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <comment>games, in the summary</comment>
+        <translation>
+            <numerusform>%n verloren</numerusform>
+            <numerusform>%n verloren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -635,6 +713,11 @@ Freie Software unter der GNU General Public License, Version 3 oder später (GPL
             <numerusform>noch %n</numerusform>
             <numerusform>noch %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>0 left</source>
+        <comment>every ship of a kind placed</comment>
+        <translation>noch 0</translation>
     </message>
 </context>
 <context>

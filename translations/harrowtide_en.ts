@@ -210,10 +210,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wait at once for a client to join on port 1234.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,6 +255,29 @@
     </message>
     <message>
         <source>Unknown level &apos;%1&apos;: easy, normal or hard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display version information and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report bugs to &lt;%1&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -319,16 +338,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to %1 is lost and is being re-established: %2 seconds left. Escape gives up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 seconds left to reconnect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The connection to %1 is back</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection to %1 is lost and is being re-established: %n seconds left. Escape gives up</source>
+        <translation>
+            <numerusform>The connection to %1 is lost and is being re-established: %n second left. Escape gives up</numerusform>
+            <numerusform>The connection to %1 is lost and is being re-established: %n seconds left. Escape gives up</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left to reconnect</source>
+        <translation>
+            <numerusform>%n second left to reconnect</numerusform>
+            <numerusform>%n seconds left to reconnect</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -487,6 +512,18 @@ Is another game already running on this computer?</source>
     </message>
 </context>
 <context>
+    <name>game::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of How to Play&apos;s text: its file is how-to-play.&lt;this&gt;.md</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>game::MainWindow</name>
     <message>
         <source>Abandon this game?</source>
@@ -574,6 +611,10 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         <source>S&amp;tatistics</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>game::PlacementController</name>
@@ -588,10 +629,6 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
 </context>
 <context>
     <name>game::ScoreBoard</name>
-    <message>
-        <source>Won %1, lost %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Score: %1</source>
         <translation type="unfinished"></translation>
@@ -608,8 +645,46 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
         </translation>
     </message>
     <message>
-        <source>Games against %1: %2 won, %3 lost.</source>
+        <source>%1, %2</source>
+        <comment>the score: games won, then lost</comment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Won %n</source>
+        <comment>games, in the score</comment>
+        <translation>
+            <numerusform>Won %n</numerusform>
+            <numerusform>Won %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost %n</source>
+        <comment>games, in the score</comment>
+        <translation>
+            <numerusform>lost %n</numerusform>
+            <numerusform>lost %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games against %1: %2, %3.</source>
+        <comment>games won, then lost</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <comment>games, in the summary</comment>
+        <translation>
+            <numerusform>%n won</numerusform>
+            <numerusform>%n won</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <comment>games, in the summary</comment>
+        <translation>
+            <numerusform>%n lost</numerusform>
+            <numerusform>%n lost</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -621,6 +696,11 @@ Free software under the GNU General Public License, version 3 or later (GPL-3.0-
             <numerusform>%n left</numerusform>
             <numerusform>%n left</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>0 left</source>
+        <comment>every ship of a kind placed</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

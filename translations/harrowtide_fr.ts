@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Enter IP of Server Computer</source>
-        <translation>Saisissez l&apos;IP du serveur</translation>
+        <translation>Adresse IP du serveur</translation>
     </message>
     <message>
         <source>Server address</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Connection lost, reconnecting</source>
-        <translation>Connexion perdue, reconnexion</translation>
+        <translation>Reconnexion en cours</translation>
     </message>
     <message>
         <source>Stop waiting for the connection and end the game (Escape)</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Give up</source>
-        <translation>Renoncer</translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Games on the local network</source>
@@ -208,10 +208,6 @@
     <message>
         <source>A naval battle for one player against the computer, or two over the network.</source>
         <translation>Une bataille navale pour un joueur contre l&apos;ordinateur, ou pour deux en réseau.</translation>
-    </message>
-    <message>
-        <source>Displays this help.</source>
-        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>Wait at once for a client to join on port 1234.</source>
@@ -260,6 +256,32 @@
     <message>
         <source>Unknown level &apos;%1&apos;: easy, normal or hard.</source>
         <translation>Niveau inconnu «&#xa0;%1&#xa0;»&#xa0;: easy, normal ou hard.</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence GPL-3.0-or-later&#xa0;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
+    <message>
+        <source>Display this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Display version information and exit.</source>
+        <translation>Afficher les informations de version et quitter.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Report bugs to &lt;%1&gt;.</source>
+        <translation>Signalez les bogues à &lt;%1&gt;.</translation>
     </message>
 </context>
 <context>
@@ -316,19 +338,25 @@
     <name>game::CutNotice</name>
     <message>
         <source>Connection lost, reconnecting: %1 s</source>
-        <translation>Connexion perdue, reconnexion&#xa0;: %1 s</translation>
-    </message>
-    <message>
-        <source>The connection to %1 is lost and is being re-established: %2 seconds left. Escape gives up</source>
-        <translation>La connexion avec %1 est perdue, son rétablissement est en cours&#xa0;: encore %2 secondes. Échap pour abandonner</translation>
-    </message>
-    <message>
-        <source>%1 seconds left to reconnect</source>
-        <translation>Encore %1 secondes pour rétablir la connexion</translation>
+        <translation>Reconnexion en cours&#xa0;: %1&#xa0;s</translation>
     </message>
     <message>
         <source>The connection to %1 is back</source>
         <translation>La connexion avec %1 est rétablie</translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection to %1 is lost and is being re-established: %n seconds left. Escape gives up</source>
+        <translation>
+            <numerusform>La connexion avec %1 est perdue, reconnexion en cours&#xa0;: encore %n&#xa0;seconde. Échap pour abandonner</numerusform>
+            <numerusform>La connexion avec %1 est perdue, reconnexion en cours&#xa0;: encore %n&#xa0;secondes. Échap pour abandonner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds left to reconnect</source>
+        <translation>
+            <numerusform>Encore %n&#xa0;seconde pour la reconnexion</numerusform>
+            <numerusform>Encore %n&#xa0;secondes pour la reconnexion</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,7 +441,7 @@
     </message>
     <message>
         <source>You sunk %1&apos;s ship</source>
-        <translation>Vous avez coulé un navire de %1</translation>
+        <translation>%1 perd un navire&#xa0;: vous l&apos;avez coulé</translation>
     </message>
     <message>
         <source>You have defeated %1<byte value="xd"/>
@@ -423,7 +451,7 @@ Bien joué&#xa0;!</translation>
     </message>
     <message>
         <source>Waiting for %1&apos;s answer</source>
-        <translation>En attente de la réponse de %1</translation>
+        <translation>%1 répond, patientez</translation>
     </message>
     <message>
         <source>%1 is still not ready, please wait</source>
@@ -487,6 +515,18 @@ Une autre partie tourne-t-elle déjà sur cet ordinateur&#xa0;?</translation>
     <message>
         <source>%1&apos;s game</source>
         <translation>Partie proposée par %1</translation>
+    </message>
+</context>
+<context>
+    <name>game::HowToPlayWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of How to Play&apos;s text: its file is how-to-play.&lt;this&gt;.md</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -588,6 +628,10 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
         <source>S&amp;tatistics</source>
         <translation>S&amp;tatistiques</translation>
     </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
 </context>
 <context>
     <name>game::PlacementController</name>
@@ -603,27 +647,61 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
 <context>
     <name>game::ScoreBoard</name>
     <message>
-        <source>Won %1, lost %2</source>
-        <translation>Victoires&#xa0;: %1, défaites&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Score: %1</source>
         <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <source>You fired no shots.</source>
-        <translation>Vous n&apos;avez tiré aucun coup.</translation>
+        <translation>Vous n&apos;avez effectué aucun tir.</translation>
     </message>
     <message numerus="yes">
         <source>You fired %n shots and hit %1 (%2%).</source>
         <translation>
-            <numerusform>Vous avez tiré %n coup et touché %1 fois (%2&#xa0;%).</numerusform>
-            <numerusform>Vous avez tiré %n coups et touché %1 fois (%2&#xa0;%).</numerusform>
+            <numerusform>Vous avez effectué %n tir et touché %1 fois (%2&#xa0;%).</numerusform>
+            <numerusform>Vous avez effectué %n tirs et touché %1 fois (%2&#xa0;%).</numerusform>
         </translation>
     </message>
     <message>
-        <source>Games against %1: %2 won, %3 lost.</source>
-        <translation>Bilan contre %1&#xa0;: victoires&#xa0;: %2, défaites&#xa0;: %3.</translation>
+        <source>%1, %2</source>
+        <comment>the score: games won, then lost</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Won %n</source>
+        <comment>games, in the score</comment>
+        <translation>
+            <numerusform>%n victoire</numerusform>
+            <numerusform>%n victoires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>lost %n</source>
+        <comment>games, in the score</comment>
+        <translation>
+            <numerusform>%n défaite</numerusform>
+            <numerusform>%n défaites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games against %1: %2, %3.</source>
+        <comment>games won, then lost</comment>
+        <translation>Bilan contre %1&#xa0;: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <comment>games, in the summary</comment>
+        <translation>
+            <numerusform>%n victoire</numerusform>
+            <numerusform>%n victoires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <comment>games, in the summary</comment>
+        <translation>
+            <numerusform>%n défaite</numerusform>
+            <numerusform>%n défaites</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -635,6 +713,11 @@ Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure
             <numerusform>reste %n</numerusform>
             <numerusform>reste %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>0 left</source>
+        <comment>every ship of a kind placed</comment>
+        <translation>complet</translation>
     </message>
 </context>
 <context>

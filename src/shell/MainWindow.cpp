@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "game/GameArea.h"
+#include "shell/HowToPlay.h"
 #include "shell/Menus.h"
 #include "game/RememberedChoices.h"
 #include "game/Statistics.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     }
     connect(menus_, &Menus::soundsSwitched, this, &MainWindow::switchSounds);
     connect(menus_, &Menus::quitChosen, this, &QWidget::close);
+    connect(menus_, &Menus::howToPlayChosen, this, &MainWindow::showHowToPlay);
     connect(menus_, &Menus::keysChosen, this, &MainWindow::showKeys);
     connect(menus_, &Menus::aboutChosen, this, &MainWindow::showAbout);
     connect(menus_, &Menus::qtAboutChosen, this, [this] { services_.dialogs->tellAboutQt(); });
@@ -157,9 +159,23 @@ void MainWindow::chooseLevel(ai::Level level)
     game_->chooseComputerLevel(level);
 }
 
+void MainWindow::showHowToPlay()
+{
+    if (!howToPlay_)
+        howToPlay_ = new HowToPlayWindow(keysText(), this);
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
+}
+
 void MainWindow::showKeys()
 {
-    services_.dialogs->tell(tr(
+    services_.dialogs->tell(keysText());
+}
+
+QString MainWindow::keysText() const
+{
+    return tr(
         "Tab, Shift+Tab: the next or previous control\r\n"
         "Arrow keys: the next choice of a group; on a board, the cursor cell\r\n"
         "Space: presses a button\r\n"
@@ -168,7 +184,7 @@ void MainWindow::showKeys()
         "Delete on your board: removes the ship under the cursor\r\n"
         "Enter or Space on the opponent's board: fires at the cursor cell\r\n"
         "Escape: gives up waiting for a lost connection\r\n"
-        "Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit"));
+        "Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit");
 }
 
 void MainWindow::showAbout()

@@ -19,6 +19,7 @@ class Announcer;
 namespace game {
 
 class GameArea;
+class HowToPlayWindow;
 class Statistics;
 class Menus;
 
@@ -47,6 +48,8 @@ private:
     void replaceGame();
     void switchSounds(bool on);
     void chooseLevel(ai::Level level);
+    QString keysText() const;
+    void showHowToPlay();
     void showKeys();
     void showAbout();
 
@@ -56,6 +59,7 @@ private:
     QVBoxLayout* layout_;
     platform::Announcer* announcer_;
     Statistics* statistics_ = nullptr; // none where no record of games is kept
+    HowToPlayWindow* howToPlay_ = nullptr; // made when first asked for
     GameArea* game_ = nullptr;
     // New Game's question, which goes unanswered when the game ends meanwhile.
     platform::BoxSlot question_;

@@ -48,6 +48,8 @@ Menus::Menus(QWidget& window, bool soundsOn, ai::Level level)
     connect(f10, &QShortcut::activated, this, [this, game] { bar_->setActiveAction(game->menuAction()); });
 
     QMenu* help = bar_->addMenu(tr("&Help"));
+    connect(add(help, tr("&How to Play"), "howToPlayAction", QKeySequence::HelpContents), &QAction::triggered, this,
+            &Menus::howToPlayChosen);
     connect(add(help, tr("&Keys"), "keysAction"), &QAction::triggered, this, &Menus::keysChosen);
     connect(add(help, tr("&About Harrowtide"), "aboutAction"), &QAction::triggered, this, &Menus::aboutChosen);
     connect(add(help, tr("About &Qt"), "qtAboutAction"), &QAction::triggered, this, &Menus::qtAboutChosen);

@@ -12,7 +12,7 @@ class QWidget;
 namespace game {
 
 // The window's menu bar: Game (New Game, Computer's Level, Statistics, Sounds,
-// Quit) and Help (Keys, About Harrowtide, About Qt). It says what was chosen; the window acts.
+// Quit) and Help (How to Play, Keys, About Harrowtide, About Qt). It says what was chosen; the window acts.
 class Menus : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +30,7 @@ signals:
     void statisticsChosen();
     void soundsSwitched(bool on);
     void quitChosen();
+    void howToPlayChosen();
     void keysChosen();
     void aboutChosen();
     void qtAboutChosen();

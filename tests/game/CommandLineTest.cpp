@@ -25,23 +25,37 @@ struct OptionsCase {
     StartOptions::Begin begin;
     QString host;
     QString playerName;
+    // A run that ends: how the first line it prints on the standard output
+    // begins, for 0; the line it prints on the standard error, for 2.
+    std::string said = "";
 };
 
 class Options : public ::testing::TestWithParam<OptionsCase> {};
 
+// A wrong command line, as GNU programs say it: what is wrong, then where to
+// read more, and nothing on the standard output.
 TEST_P(Options, AreReadOrEndTheRun)
 {
     const OptionsCase& c = GetParam();
     int exitCode = -1;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const auto options = game::readStartOptions(QStringList{"harrowtide"} + c.arguments, exitCode);
-    testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
+    const auto options = game::readStartOptions(QStringList{"/usr/games/harrowtide"} + c.arguments, exitCode);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_EQ(exitCode, c.exitCode);
     ASSERT_EQ(options.has_value(), c.exitCode == -1);
-    if (!options)
+    if (!options) {
+        if (c.exitCode == 0) {
+            EXPECT_EQ(out.substr(0, c.said.size()), c.said) << out;
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_EQ(error, c.said + "\nTry 'harrowtide --help' for more information.\n");
+            EXPECT_EQ(out, "");
+        }
         return;
+    }
+    EXPECT_EQ(out + error, "");
     EXPECT_EQ(options->begin, c.begin);
     EXPECT_EQ(options->host, c.host);
     EXPECT_EQ(options->name, c.playerName);
@@ -55,15 +69,44 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"ConnectWithAName", {"--connect", "castle.example", "--name", "Ben"}, -1,
                                   Begin::Joining, "castle.example", "Ben"},
                       OptionsCase{"ConnectWithEquals", {"--connect=10.0.0.7"}, -1, Begin::Joining, "10.0.0.7", ""},
-                      OptionsCase{"Help", {"--help"}, 0, Begin::AtGameType, "", ""},
-                      OptionsCase{"Version", {"--version"}, 0, Begin::AtGameType, "", ""},
-                      OptionsCase{"UnknownOption", {"--fleet=big"}, 2, Begin::AtGameType, "", ""},
-                      OptionsCase{"ConnectWithoutAHost", {"--connect"}, 2, Begin::AtGameType, "", ""},
-                      OptionsCase{"ConnectToNothing", {"--connect", " "}, 2, Begin::AtGameType, "", ""},
-                      OptionsCase{"ServeAndConnect", {"--serve", "--connect", "x"}, 2, Begin::AtGameType, "", ""},
-                      OptionsCase{"AnEmptyName", {"--name", ""}, 2, Begin::AtGameType, "", ""},
-                      OptionsCase{"AStrayArgument", {"castle.example"}, 2, Begin::AtGameType, "", ""}),
+                      OptionsCase{"Help", {"--help"}, 0, Begin::AtGameType, "", "", "Usage: "},
+                      OptionsCase{"ShortHelp", {"-h"}, 0, Begin::AtGameType, "", "", "Usage: "},
+                      OptionsCase{"Version", {"--version"}, 0, Begin::AtGameType, "", "", "harrowtide " HARROWTIDE_VERSION},
+                      OptionsCase{"ShortVersion", {"-v"}, 0, Begin::AtGameType, "", "", "harrowtide " HARROWTIDE_VERSION},
+                      OptionsCase{"UnknownOption", {"--fleet=big"}, 2, Begin::AtGameType, "", "",
+                                  "harrowtide: Unknown option 'fleet'."},
+                      OptionsCase{"ConnectWithoutAHost", {"--connect"}, 2, Begin::AtGameType, "", "",
+                                  "harrowtide: Missing value after '--connect'."},
+                      OptionsCase{"ConnectToNothing", {"--connect", " "}, 2, Begin::AtGameType, "", "",
+                                  "harrowtide: --connect needs the server's name or address."},
+                      OptionsCase{"ServeAndConnect", {"--serve", "--connect", "x"}, 2, Begin::AtGameType, "", "",
+                                  "harrowtide: Either --serve or --connect, not both."},
+                      OptionsCase{"AnEmptyName", {"--name", ""}, 2, Begin::AtGameType, "", "", "harrowtide: --name needs a name."},
+                      OptionsCase{"AStrayArgument", {"castle.example"}, 2, Begin::AtGameType, "", "",
+                                  "harrowtide: Unexpected argument 'castle.example'."}),
     [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+
+// --help ends with where to report a fault; --version names the program in lower
+// case, then its copyright, licence and the disclaimer of warranty.
+TEST(HelpAndVersion, EndWithTheReportAddressAndTheLicence)
+{
+    int exitCode = -1;
+    testing::internal::CaptureStdout();
+    (void)game::readStartOptions({"harrowtide", "--help"}, exitCode);
+    const QString help = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(help.endsWith("\n\nReport bugs to <dev@harrowtide.invalid>.\n")) << help.toStdString();
+    for (const char* option : {"-h, --help", "-v, --version", "--serve", "--connect <HOST>", "--name <NAME>", "--level <LEVEL>"})
+        EXPECT_TRUE(help.contains(option)) << option;
+
+    testing::internal::CaptureStdout();
+    (void)game::readStartOptions({"harrowtide", "--version"}, exitCode);
+    const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n');
+    ASSERT_EQ(lines.size(), 6) << lines.join('|').toStdString(); // five lines and the end of the last
+    EXPECT_EQ(lines[0], "harrowtide " HARROWTIDE_VERSION);
+    EXPECT_EQ(lines[1], "Copyright (C) 2026 The Harrowtide developers");
+    EXPECT_TRUE(lines[2].startsWith("License GPL-3.0-or-later: GNU GPL version 3 or later"));
+    EXPECT_EQ(lines[4], "There is NO WARRANTY, to the extent permitted by law.");
+}
 
 // The computer's level for this run, in any case of letters; none: as remembered.
 TEST(LevelOption, NamesALevelOrIsWrong)
@@ -134,19 +177,21 @@ TEST_F(Program, HelpAndVersionPrintAndEndWithoutAWindow)
     ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_PROGRAM, {"--version"}));
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(QString(process.readAllStandardOutput()).startsWith("Harrowtide 1."));
+    EXPECT_TRUE(QString(process.readAllStandardOutput()).startsWith("harrowtide 1."));
 }
 
-TEST_F(Program, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndFails)
+TEST_F(Program, AWrongCommandLineSaysWhatIsWrongAndWhereToReadMoreAndFails)
 {
-    for (const QStringList& arguments : {QStringList{"--fleet=big"}, QStringList{"--connect"}}) {
+    const std::pair<QStringList, QString> wrong[] = {
+        {{"--fleet=big"}, "harrowtide: Unknown option 'fleet'.\n"},
+        {{"--connect"}, "harrowtide: Missing value after '--connect'.\n"},
+    };
+    for (const auto& [arguments, what] : wrong) {
         ASSERT_NO_FATAL_FAILURE(run(HARROWTIDE_PROGRAM, arguments));
         ASSERT_TRUE(process.waitForFinished(10000)) << "no window waits for a player";
-        EXPECT_NE(process.exitCode(), 0);
+        EXPECT_EQ(process.exitCode(), 2);
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
-        const QString error = process.readAllStandardError();
-        EXPECT_TRUE(error.contains(arguments.first() == "--connect" ? "Missing value" : "Unknown option")) << error.toStdString();
-        EXPECT_TRUE(error.contains("Usage:")) << error.toStdString();
+        EXPECT_EQ(QString(process.readAllStandardError()), what + "Try 'harrowtide --help' for more information.\n");
     }
 }
 
@@ -156,7 +201,7 @@ TEST_F(Program, AWrongCommandLineSaysWhatIsWrongWithTheUsageAndFails)
 TEST_F(Program, SpeaksTheLanguageOfTheDesktopsLocale)
 {
     const QString english = "Wait at once for a client to join on port 1234.";
-    const QString german = "Sofort auf Port 1234 auf einen Client warten.";
+    const QString german = "Sofort auf Port 1234 warten, bis ein Client beitritt.";
     const QString french = "Attendre dès le lancement qu'un client se connecte sur le port 1234.";
     const struct {
         std::vector<std::pair<QString, QString>> locale;

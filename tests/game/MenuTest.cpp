@@ -1,7 +1,12 @@
 // The menu bar, used as a player uses it: a click on a menu and on its item,
 // or the item's keys.
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +88,75 @@ TEST_F(Menu, KeysAndAboutShowTheirBoxes)
     ASSERT_EQ(fakes.dialogs.messages.size(), 2);
     EXPECT_TRUE(fakes.dialogs.messages.back().startsWith("Harrowtide "));
     EXPECT_TRUE(fakes.dialogs.messages.back().contains("GPL-3.0-or-later"));
+    EXPECT_EQ(fakes.quits, 0);
+}
+
+// How to Play opens from the menu and by F1 in a window of its own, with the
+// keyboard in the text: the keys move through it, Escape closes it, and the
+// game goes on beneath, untouched.
+TEST_F(Menu, HowToPlayOpensByMenuAndF1ScrollsByKeysAndClosesByEscape)
+{
+    ASSERT_NO_FATAL_FAILURE(choose("&Help", "howToPlayAction"));
+    auto* help = window.findChild<QDialog*>("howToPlayWindow");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    auto* text = help->findChild<QTextBrowser*>("howToPlayText");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == text; }, 2000)) << "the keyboard starts in the text";
+    EXPECT_FALSE(help->isModal()) << "the game stays playable beside it";
+    EXPECT_EQ(help->windowTitle(), "How to Play");
+    EXPECT_EQ(text->accessibleName(), "How to Play");
+    EXPECT_TRUE(text->isReadOnly());
+    const QString shown = text->toPlainText();
+    EXPECT_TRUE(shown.startsWith("How to Play")) << shown.left(80).toStdString();
+    for (const char* part : {"The fleet", "Placing your fleet", "Against the computer", "Over the network",
+                             "The keyboard", "With a screen reader",
+                             // the Keys box's lines, their signs shown as they are
+                             "Enter or Space on the opponent's board: fires at the cursor cell",
+                             "Alt or F10: the menu; Ctrl+N: a new game; Ctrl+Q: quit"})
+        EXPECT_TRUE(shown.contains(part)) << part;
+    EXPECT_FALSE(shown.contains("{keys}"));
+    EXPECT_TRUE(fakes.dialogs.messages.isEmpty()) << "no box besides";
+
+    // Where the view is: at the top or the end of the text (give or take the
+    // document's margin around the caret's line), or in between. A small window,
+    // as on a small screen, holds a few pages of the text.
+    help->resize(420, 320);
+    QScrollBar* scroll = text->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the text is longer than its window";
+    enum Where { Top, Between, End };
+    const int margin = 2 * text->fontMetrics().lineSpacing();
+    auto where = [&] {
+        return scroll->value() <= margin ? Top : scroll->value() >= scroll->maximum() - margin ? End : Between;
+    };
+    EXPECT_EQ(where(), Top);
+    const struct {
+        QKeyCombination key;
+        int presses;
+        Where reached;
+    } steps[] = {{Qt::Key_PageDown, 1, Between},
+                 {Qt::ControlModifier | Qt::Key_End, 1, End},
+                 {Qt::Key_PageUp, 1, Between},
+                 {Qt::ControlModifier | Qt::Key_Home, 1, Top},
+                 {Qt::Key_Down, 40, Between},
+                 {Qt::Key_Up, 40, Top}};
+    for (const auto& step : steps) {
+        for (int i = 0; i < step.presses; ++i)
+            QTest::keyClick(text, step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(where(), step.reached) << QKeySequence(step.key).toString().toStdString() << " x" << step.presses
+                                         << ": " << scroll->value() << " of " << scroll->maximum();
+    }
+
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 2000)) << "F1 opens it again";
+    EXPECT_EQ(window.findChildren<QDialog*>("howToPlayWindow").size(), 1) << "the same window";
+    EXPECT_EQ(window.findChild<QAction*>("howToPlayAction")->shortcut(), QKeySequence(Qt::Key_F1));
+    help->findChild<QPushButton*>("howToPlayClose")->click();
+    EXPECT_FALSE(help->isVisible());
     EXPECT_EQ(fakes.quits, 0);
 }
 

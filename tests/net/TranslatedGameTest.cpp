@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QLabel>
 #include <QListWidget>
@@ -38,15 +39,17 @@ struct Language : NamedCase {
     QString won;      // the last box of a game won against the computer
     QString again;    // the end of the question of another game
     QString defeated; // the first line of the box of a game lost to Rex
+    QString howToPlay; // the title of How to Play, and its text's heading
+    QString howToPlayKeys; // a line of the Keys box, in How to Play's list of keys
 };
 
 const Language kLanguages[] = {
     {{"English"}, QLocale::English, "You have defeated Computer\r\nGreat Job!", "Play again?",
-     "You have been defeated by Rex"},
+     "You have been defeated by Rex", "How to Play", "R on your board: turns the ship"},
     {{"German"}, QLocale::German, "Du hast Computer besiegt\r\nGut gemacht!", "Noch einmal spielen?",
-     "Du wurdest von Rex besiegt"},
+     "Du wurdest von Rex besiegt", "Spielanleitung", "R auf deinem Spielfeld: dreht das Schiff"},
     {{"French"}, QLocale::French, "Vous avez vaincu Computer\r\nBien jou\u00e9\u00a0!", "Voulez-vous rejouer\u00a0?",
-     "Vous avez perdu contre Rex"},
+     "Vous avez perdu contre Rex", "Comment jouer", "R sur votre grille\u00a0: fait pivoter le navire"},
 };
 
 QString plain(QString text)
@@ -267,9 +270,9 @@ TEST_P(InLanguage, TheLostConnectionLineFits)
 
 } // namespace
 
-// The Game menu with its level submenu, and the Statistics window with a row of
-// each kind: each menu's Alt letters differ, and the window shows every column
-// whole, its texts fitting, on a small screen.
+// The Game menu with its level submenu, the Help menu, and the Statistics window
+// with a row of each kind: each menu's Alt letters differ, and the window shows
+// every column whole, its texts fitting, on a small screen.
 TEST_P(InLanguage, TheMenusAndTheStatisticsWindowFit)
 {
     RecordOfGames games;
@@ -279,7 +282,7 @@ TEST_P(InLanguage, TheMenusAndTheStatisticsWindowFit)
     GameWindow opened{[&](FakeServices& fakes) { fakes.record = &games.record; }};
     opened.window.show();
 
-    for (const char* name : {"newGameAction", "easyLevelAction"}) {
+    for (const char* name : {"newGameAction", "easyLevelAction", "howToPlayAction"}) {
         const QMenu* menu = qobject_cast<QMenu*>(opened.window.findChild<QAction*>(name)->parent());
         ASSERT_NE(menu, nullptr) << name;
         QStringList letters;
@@ -310,4 +313,24 @@ TEST_P(InLanguage, TheMenusAndTheStatisticsWindowFit)
             EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(table->item(row, column)->text()))
                 << table->item(row, column)->text().toStdString();
     }
+}
+
+// How to Play in the language of the game: its own text, with the Keys box's
+// lines in the same language, and its button fitting.
+TEST_P(InLanguage, HowToPlayIsInTheLanguage)
+{
+    GameWindow opened{onAFreePort};
+    opened.window.show();
+    opened.window.findChild<QAction*>("howToPlayAction")->trigger();
+    auto* help = opened.window.findChild<QDialog*>("howToPlayWindow");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_EQ(help->windowTitle(), GetParam().howToPlay);
+    const auto* text = help->findChild<QTextBrowser*>("howToPlayText");
+    EXPECT_EQ(text->accessibleName(), GetParam().howToPlay);
+    const QString shown = text->document()->toRawText(); // no-break spaces kept
+    EXPECT_TRUE(shown.startsWith(GetParam().howToPlay)) << shown.left(80).toStdString();
+    EXPECT_TRUE(shown.contains(GetParam().howToPlayKeys)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("F1"));
+    EXPECT_TEXTS_FIT(*help, "How to Play");
 }

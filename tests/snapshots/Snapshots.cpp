@@ -1,10 +1,13 @@
-// Renders the window at each stage of a game, and the boards, to PNG files, so
-// that anyone can look at the art and the layout without playing.
+// Renders the window at each stage of a game, the boards and How to Play's
+// window to PNG files, so that anyone can look at the art and the layout
+// without playing.
 // Usage: harrowtide_snapshots <output directory> [language]   (runs offscreen)
 // The language is one of the game's catalogues, "de" or "fr"; English by default.
 // The computer's fleet and shots come from a random source on a fixed clock, so
 // two runs of the same build give the same files, byte for byte.
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
@@ -119,5 +122,17 @@ int main(int argc, char** argv)
     driver.placeFleet({testing_support::kFleet.begin(), testing_support::kFleet.begin() + 3});
     driver.move(ui.ownBoard, 2 * 30 + 15, 7 * 30 + 15);
     saveUnfocused(window, directory, "5-second-game");
+
+    // Help > How to Play, its window as it opens, beside the game.
+    window.findChild<QAction*>("howToPlayAction")->trigger();
+    if (auto* help = window.findChild<QDialog*>("howToPlayWindow"); help && QTest::qWaitForWindowExposed(help)) {
+        const QString path = directory.filePath("6-how-to-play.png");
+        if (!help->grab().toImage().convertToFormat(QImage::Format_RGB32).save(path))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        else
+            std::printf("%s\n", qPrintable(path));
+    } else {
+        std::fprintf(stderr, "How to Play did not open\n");
+    }
     return 0;
 }

@@ -29,8 +29,9 @@ void CutNotice::show(const QString& opponent, int secondsLeft)
     line_.raise();
     escape_->setEnabled(true);
     saidSeconds_ = secondsLeft;
-    announcer_.say(tr("The connection to %1 is lost and is being re-established: %2 seconds left. Escape gives up")
-                       .arg(opponent, QString::number(secondsLeft)));
+    announcer_.say(tr("The connection to %1 is lost and is being re-established: %n seconds left. Escape gives up",
+                      nullptr, secondsLeft)
+                       .arg(opponent));
 }
 
 void CutNotice::showTimeLeft(int secondsLeft)
@@ -40,7 +41,7 @@ void CutNotice::showTimeLeft(int secondsLeft)
     if (secondsLeft % 15 != 0 || secondsLeft == saidSeconds_)
         return;
     saidSeconds_ = secondsLeft;
-    announcer_.say(tr("%1 seconds left to reconnect").arg(secondsLeft));
+    announcer_.say(tr("%n seconds left to reconnect", nullptr, secondsLeft));
 }
 
 void CutNotice::hide(const QString& opponent)

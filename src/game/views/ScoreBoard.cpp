@@ -13,7 +13,10 @@ void ScoreBoard::record(const QString& opponent, bool won)
         won_ = lost_ = 0;
     }
     ++(won ? won_ : lost_);
-    label_.setText(tr("Won %1, lost %2").arg(won_).arg(lost_));
+    // Each count with its own plural form, as a language that counts games in
+    // words needs them.
+    label_.setText(tr("%1, %2", "the score: games won, then lost")
+                       .arg(tr("Won %n", "games, in the score", won_), tr("lost %n", "games, in the score", lost_)));
     label_.setAccessibleName(tr("Score: %1").arg(label_.text()));
     label_.show();
 }
@@ -26,7 +29,8 @@ QString ScoreBoard::summary(int shotsFired, int hits) const
         shots = tr("You fired %n shots and hit %1 (%2%).", nullptr, shotsFired).arg(hits).arg(share);
     }
     return shots + "\r\n" +
-           tr("Games against %1: %2 won, %3 lost.").arg(opponent_, QString::number(won_), QString::number(lost_));
+           tr("Games against %1: %2, %3.", "games won, then lost")
+               .arg(opponent_, tr("%n won", "games, in the summary", won_), tr("%n lost", "games, in the summary", lost_));
 }
 
 } // namespace game

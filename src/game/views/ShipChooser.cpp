@@ -91,7 +91,9 @@ void ShipChooser::showClear()
 
 void ShipChooser::showShipsLeft(int length, int left, bool placingWithKeys)
 {
-    counterFor(length)->setText(tr("%n left", "ships of a kind still to place", left));
+    // None left has words of its own where a count of nought reads badly.
+    counterFor(length)->setText(left > 0 ? tr("%n left", "ships of a kind still to place", left)
+                                         : tr("0 left", "every ship of a kind placed"));
     QRadioButton* choice = choiceFor(length);
     if (left > 0) {
         choice->setEnabled(true);
