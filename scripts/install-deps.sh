@@ -75,6 +75,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-if [ "${1:-play}" = test ]; then
-  unpack_avahi_daemon
+if [ "${1:-play}" = test ] && ! unpack_avahi_daemon; then
+  echo "avahi-daemon could not be unpacked: the discovery test will be skipped" >&2
 fi
