@@ -38,11 +38,11 @@ model::Cell EasyAim::takeShot(platform::Random& random) const
 {
     // While a ship is hit and not sunk, a shot beside it comes only now and then;
     // the other shots go anywhere else, as if the hit had been forgotten.
-    const bool followUp = sea_.unsunkHits() > 0 && platform::drawBelow(random, 100) < kFollowUpPercent;
+    const bool followUp = sea().unsunkHits() > 0 && platform::drawBelow(random, 100) < kFollowUpPercent;
     Cells cells;
-    int found = openCells(sea_, followUp, cells);
+    int found = openCells(sea(), followUp, cells);
     if (found == 0)
-        found = openCells(sea_, !followUp, cells);
+        found = openCells(sea(), !followUp, cells);
     if (found == 0)
         throw std::logic_error("the computer has no open cell left to fire at");
     return cells[platform::drawBelow(random, found)];

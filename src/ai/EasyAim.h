@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ai/Sea.h"
-#include "model/Grid.h"
-#include "model/Shot.h"
+#include "ai/SeaShooter.h"
 
 namespace platform {
 class Random;
@@ -16,20 +14,15 @@ namespace ai {
 // already, or written off around a sunk ship; it makes nothing of the corners
 // of a hit, and follows up a hit at any open cell beside a hit, not only along
 // the line the hits make.
-class EasyAim {
+class EasyAim : public SeaShooter {
 public:
     static constexpr int kFollowUpPercent = 10;
 
-    EasyAim() : sea_(Sea::Inference::SunkShipsOnly) {}
-    explicit EasyAim(const Sea& sea) : sea_(sea) {}
+    EasyAim() : SeaShooter(Sea(Sea::Inference::SunkShipsOnly)) {}
+    explicit EasyAim(const Sea& sea) : SeaShooter(sea) {}
 
     // Throws std::logic_error if no cell is open.
     model::Cell takeShot(platform::Random& random) const;
-    void learn(model::Cell cell, model::ShotOutcome outcome) { sea_.record(cell, outcome); }
-    const Sea& sea() const { return sea_; }
-
-private:
-    Sea sea_;
 };
 
 } // namespace ai

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ai/Sea.h"
-#include "model/Grid.h"
-#include "model/Shot.h"
+#include "ai/SeaShooter.h"
 
 namespace platform {
 class Random;
@@ -16,18 +14,13 @@ namespace ai {
 // rest of the fleet (cellScores), and fires at the open cell they cover the most;
 // while a ship is hit and not sunk, only the placements over a hit count. Ties
 // are drawn at random. It learns only the cell and the answer of each shot.
-class HardAim {
+class HardAim : public SeaShooter {
 public:
-    HardAim() = default;
-    explicit HardAim(const Sea& sea) : sea_(sea) {}
+    HardAim() : SeaShooter(Sea()) {}
+    explicit HardAim(const Sea& sea) : SeaShooter(sea) {}
 
     // Draws once, among the best cells. Throws std::logic_error if no cell is open.
     model::Cell takeShot(platform::Random& random) const;
-    void learn(model::Cell cell, model::ShotOutcome outcome) { sea_.record(cell, outcome); }
-    const Sea& sea() const { return sea_; }
-
-private:
-    Sea sea_;
 };
 
 } // namespace ai
